@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the viewer and starts it on the current display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-packages.sh
+
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVARNOK_BENCHMARKS=OFF >/dev/null
+cmake --build build/release -j "$(nproc)" --target varnok
+exec build/release/viewer/varnok
