@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "animation_window.h"
@@ -18,27 +19,28 @@ class FakeRuntime : public viewer::FormRuntime {
  public:
   void setPictureAreaVisible(bool isVisible) override {
     visible = isVisible;
-    calls.push_back(isVisible ? "show" : "hide");
+    record(isVisible ? "show" : "hide");
   }
   void setPictureAreaPicture(viewer::PictureRef picture) override {
     shown = picture;
     ++picturesGiven;
-    calls.push_back("picture " + std::to_string(holderOf(picture)));
+    record("picture " + std::to_string(holderOf(picture)));
   }
   viewer::PictureRef holderPicture(int holder) override {
-    calls.push_back("take " + std::to_string(holder));
+    record("take " + std::to_string(holder));
     return holderRef(holder);
   }
   void setTimerInterval(std::int32_t milliseconds) override {
     interval = milliseconds;
-    calls.push_back("interval " + std::to_string(milliseconds));
+    ++intervalsSet;
+    record("interval " + std::to_string(milliseconds));
   }
   void yieldToPendingEvents() override {
-    calls.push_back("yield");
+    record("yield");
     if (onYield) onYield();
   }
   [[noreturn]] void quit() override {
-    calls.push_back("quit");
+    record("quit");
     throw QuitCalled{};
   }
 
@@ -54,14 +56,23 @@ class FakeRuntime : public viewer::FormRuntime {
     return -1;
   }
 
+  // The holder shown now: 0 to 20, or -1 for none.
+  int shownHolder() const { return holderOf(shown); }
+
   bool visible = true;
   viewer::PictureRef shown = nullptr;
   int picturesGiven = 0;
   std::int32_t interval = 500;
+  int intervalsSet = 0;
+  bool recordCalls = true;  // off for long randomized runs
   std::vector<std::string> calls;
   std::function<void()> onYield;
 
  private:
+  void record(std::string call) {
+    if (recordCalls) calls.push_back(std::move(call));
+  }
+
   static std::array<char, viewer::AnimationWindow::kFrameCount>& pictureTags() {
     static std::array<char, viewer::AnimationWindow::kFrameCount> tags{};
     return tags;
