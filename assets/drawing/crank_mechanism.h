@@ -1,0 +1,22 @@
+#pragma once
+
+#include "vec2.h"
+
+namespace drawing {
+
+// Where the crank, the connecting rod and the piston stand at one crank angle.
+struct CrankMechanism {
+  static constexpr Point2 kCrankCentre = {233.4, 229.5};
+  static constexpr double kCrankRadius = 112.3;  // crank centre to crank pin centre
+  static constexpr double kRodLength = 449;      // crank pin centre to piston pin centre
+  static constexpr double kPinToCrownFace = 166.7;
+
+  double thetaDegrees = 0;
+  Point2 crankPin;
+  Point2 pistonPin;  // on the cylinder's axis, the picture's mid-line
+  int crownFaceColumn = 0;  // the piston's last column
+
+  static CrankMechanism at(double thetaDegrees);
+};
+
+}  // namespace drawing
