@@ -6,7 +6,8 @@
 namespace drawing::side_layers {
 namespace {
 
-constexpr double kEyeInner = 47;
+// The eye's hole is the crank pin's own disc, so no hair of what lies behind shows between them.
+constexpr double kEyeInner = CrankMechanism::kCrankPinRadius;
 constexpr double kEyeOuter = 84;
 constexpr double kShankHalfWidth = 56;
 constexpr double kFootLength = 150;

@@ -14,7 +14,6 @@ constexpr double kHubLineRadius = 43;
 constexpr double kHubLineHalfWidth = 1.75;
 constexpr double kCounterweightRadius = 180;
 constexpr double kCounterweightSpan = 134;
-constexpr double kCrankPinRadius = 46.7;
 
 ColourIndex hubLine(int x, int y) {
   return side_colours::kHubLine[std::size_t((x + y) & 1)];
@@ -30,7 +29,7 @@ void drawCrank(Canvas& canvas, const CrankMechanism& mechanism) {
                              kCounterweightSpan};
   const Band web{kCentre, mechanism.crankPin, kHubRadius};
   const Disc hub{kCentre, kHubRadius};
-  const Disc crankPin{mechanism.crankPin, kCrankPinRadius};
+  const Disc crankPin{mechanism.crankPin, CrankMechanism::kCrankPinRadius};
   paintArea(canvas, area, [&](int x, int y, Point2 p) -> std::optional<ColourIndex> {
     if (!(counterweight.contains(p) || web.contains(p) || hub.contains(p) ||
           crankPin.contains(p))) {

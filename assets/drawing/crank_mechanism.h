@@ -10,6 +10,7 @@ struct CrankMechanism {
   static constexpr double kCrankRadius = 112.3;  // crank centre to crank pin centre
   static constexpr double kRodLength = 449;      // crank pin centre to piston pin centre
   static constexpr double kPinToCrownFace = 166.7;
+  static constexpr double kCrankPinRadius = 46.7;
 
   double thetaDegrees = 0;
   Point2 crankPin;

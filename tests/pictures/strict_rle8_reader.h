@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "palette.h"
+
+namespace picture_tests {
+
+// A reader of our bitmap files that accepts only what the writer is meant to make and names
+// every departure: encoded runs of 1 to 255, absolute runs of an even 4 to 254 with no pad,
+// no delta, an end-of-line after every row but the last stored one, the end-of-bitmap right
+// after that row's last pixel, and the pixel data filling the image size exactly.
+
+struct StrictRow {
+  std::vector<drawing::ColourIndex> pixels;
+  std::size_t end = 0;  // where the bytes after the row's last run begin
+  std::vector<std::string> faults;
+};
+
+// Reads runs from data[start] on until `width` pixels are out; the escape after them is left.
+StrictRow readStrictRow(std::span<const std::uint8_t> data, std::size_t start, std::size_t width);
+
+struct StrictBitmap {
+  int width = 0;
+  int height = 0;
+  drawing::Palette colours{};
+  std::vector<drawing::ColourIndex> pixels;  // the top row first, as the picture is shown
+  std::vector<std::string> faults;
+
+  drawing::ColourIndex at(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
+  }
+};
+
+StrictBitmap readStrictBitmap(std::span<const std::uint8_t> file);
+
+}  // namespace picture_tests
