@@ -1,0 +1,239 @@
+#include "sdl_runtime.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "embedded_pictures.h"
+#include "key_translation.h"
+#include "sdl_error.h"
+#include "user_scale.h"
+#include "wait_timeout.h"
+#include "window_design.h"
+#include "window_manager_hints.h"
+
+namespace viewer {
+namespace {
+
+constexpr int kFallbackRefreshRate = 60;  // Hz, where the display does not tell its own
+
+SDL_Window* createHiddenWindow() {
+  SDL_Window* window = SDL_CreateWindow(kWindowCaption, SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, kClientWidth, kClientHeight,
+                                        SDL_WINDOW_HIDDEN);
+  requireSdl(window != nullptr, "SDL_CreateWindow");
+  // Given before the window is first mapped, so the window manager frames it this way at once.
+  requestFrameWithoutButtons(window);
+  return window;
+}
+
+std::vector<std::unique_ptr<Picture>> decodeBuiltInPictures() {
+  std::vector<std::unique_ptr<Picture>> pictures;
+  for (int i = 0; i < kEmbeddedPictureCount; ++i) {
+    pictures.push_back(Picture::decode(embeddedPictureFile(i)));
+  }
+  return pictures;
+}
+
+std::chrono::nanoseconds refreshPeriodOf(SDL_Window* window) {
+  const int display = SDL_GetWindowDisplayIndex(window);
+  requireSdl(display >= 0, "SDL_GetWindowDisplayIndex");
+  SDL_DisplayMode mode;
+  requireSdl(SDL_GetCurrentDisplayMode(display, &mode) == 0, "SDL_GetCurrentDisplayMode");
+  const int rate = mode.refresh_rate > 0 ? mode.refresh_rate : kFallbackRefreshRate;
+  return std::chrono::nanoseconds(std::chrono::seconds(1)) / rate;
+}
+
+// The visible part of the picture area, which is the whole client area.
+bool isOverPictureArea(int x, int y) {
+  return x >= 0 && x < kClientWidth && y >= 0 && y < kClientHeight;
+}
+
+}  // namespace
+
+SdlRuntime::SdlRuntime()
+    : window_(createHiddenWindow()),
+      holders_(decodeBuiltInPictures()),
+      ticks_(kFirstTimerInterval, SteadyClock::now()),
+      paintPacer_(refreshPeriodOf(window_.get())) {}
+
+void SdlRuntime::run(FormEvents& events) {
+  events_ = &events;
+  SDL_ShowWindow(window_.get());
+  SDL_StartTextInput();
+  contentMayHaveChanged();
+  // One step per turn: wait for an event or the next deadline, run the waiting events, the
+  // tick if it is due, and the paint if it is due.
+  for (;;) {
+    waitForNextEvent();
+    runWaitingEvents();
+    runDueTick();
+    paintIfDue();
+  }
+}
+
+void SdlRuntime::setPictureAreaVisible(bool visible) {
+  pictureAreaVisible_ = visible;
+  contentMayHaveChanged();
+}
+
+void SdlRuntime::setPictureAreaPicture(PictureRef picture) {
+  picture_ = picture;
+  contentMayHaveChanged();
+}
+
+PictureRef SdlRuntime::holderPicture(int holder) {
+  if (holder < 0 || holder >= static_cast<int>(holders_.size())) {
+    throw std::out_of_range("no image holder with that index");
+  }
+  return holders_[static_cast<std::size_t>(holder)].get();
+}
+
+void SdlRuntime::setTimerInterval(std::int32_t milliseconds) {
+  ticks_.setInterval(milliseconds, SteadyClock::now());
+}
+
+void SdlRuntime::yieldToPendingEvents() {
+  runWaitingEvents();
+  runDueTick();
+}
+
+void SdlRuntime::quit() { std::_Exit(EXIT_SUCCESS); }
+
+void SdlRuntime::waitForNextEvent() {
+  const TimePoint now = SteadyClock::now();
+  const int timeout =
+      waitTimeoutMilliseconds(earlierDeadline(ticks_.nextDeadline(), paintPacer_.nextDeadline()), now);
+  if (timeout != 0) {
+    // Returns 0 both when the time is up and on an error SDL cannot tell apart from it; the
+    // loop goes on either way, and a failing event source shows in the calls that follow.
+    static_cast<void>(SDL_WaitEventTimeout(nullptr, timeout));
+  }
+}
+
+void SdlRuntime::runWaitingEvents() {
+  SDL_PumpEvents();
+  // Takes the events from the queue without pumping again, so a stream of new events cannot
+  // keep the loop from its tick.
+  SDL_Event event;
+  for (;;) {
+    const int taken = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    requireSdl(taken >= 0, "SDL_PeepEvents");
+    if (taken == 0) return;
+    dispatch(event);
+  }
+}
+
+void SdlRuntime::runDueTick() {
+  if (ticks_.takeDueTick(SteadyClock::now())) {
+    events_->onTimerTick();
+  }
+}
+
+void SdlRuntime::paintIfDue() {
+  const TimePoint now = SteadyClock::now();
+  if (!paintPacer_.paintDue(now)) return;
+  paint(screenContent());
+  paintPacer_.painted(now);
+}
+
+void SdlRuntime::dispatch(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:  // a close request from the window manager, or an interrupt signal
+      quit();
+    case SDL_WINDOWEVENT:
+      dispatchWindowEvent(event.window);
+      return;
+    case SDL_MOUSEBUTTONDOWN:
+      dispatchButtonPress(event.button);
+      return;
+    case SDL_MOUSEBUTTONUP:
+      dispatchButtonRelease(event.button);
+      return;
+    case SDL_MOUSEMOTION:
+      dispatchMove(event.motion);
+      return;
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+      dispatchKey(event);
+      return;
+    default:
+      return;
+  }
+}
+
+void SdlRuntime::dispatchWindowEvent(const SDL_WindowEvent& event) {
+  if (event.event != SDL_WINDOWEVENT_SHOWN && event.event != SDL_WINDOWEVENT_EXPOSED) {
+    return;
+  }
+  if (event.event == SDL_WINDOWEVENT_EXPOSED) {
+    paintedContent_.reset();
+    contentMayHaveChanged();
+  }
+  // Activation comes with the first showing rather than with the keyboard focus, which a
+  // window manager may never give, and without one none is given.
+  if (!activated_) {
+    activated_ = true;
+    events_->onActivate();
+  }
+}
+
+void SdlRuntime::dispatchButtonPress(const SDL_MouseButtonEvent& event) {
+  if (!pictureAreaTakesInput() || event.button != SDL_BUTTON_LEFT ||
+      !isOverPictureArea(event.x, event.y)) {
+    return;
+  }
+  if (clicks_.press(event.clicks) == PictureClick::kDoubleClick) {
+    events_->onPictureDoubleClick();
+  }
+}
+
+void SdlRuntime::dispatchButtonRelease(const SDL_MouseButtonEvent& event) {
+  if (!pictureAreaTakesInput() || event.button != SDL_BUTTON_LEFT) {
+    return;
+  }
+  if (clicks_.release(isOverPictureArea(event.x, event.y)) == PictureClick::kClick) {
+    events_->onPictureClick();
+  }
+}
+
+void SdlRuntime::dispatchMove(const SDL_MouseMotionEvent& event) {
+  if (!pictureAreaTakesInput()) return;
+  // The picture area has no border and sits at the client area's top-left, so window
+  // coordinates are its own; during a drag they run past its edges.
+  const UserPoint point = pictureAreaToUserScale(event.x, event.y);
+  events_->onPictureMouseMove(point.x, point.y);
+}
+
+void SdlRuntime::dispatchKey(const SDL_Event& event) {
+  if (!pictureAreaTakesInput()) return;
+  for (const std::int16_t code : typedCharacters(event)) {
+    events_->onPictureKeyPress(code);
+  }
+}
+
+void SdlRuntime::contentMayHaveChanged() {
+  if (paintedContent_ != screenContent()) {
+    paintPacer_.requestPaint();
+  }
+}
+
+void SdlRuntime::paint(PictureRef content) {
+  SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
+  requireSdl(screen != nullptr, "SDL_GetWindowSurface");
+  if (content != nullptr) {
+    requireSdl(SDL_BlitSurface(content->surface(), nullptr, screen, nullptr) == 0,
+               "SDL_BlitSurface");
+  } else {
+    // Without a picture the area shows white, the background of every picture.
+    const Uint32 white = SDL_MapRGB(screen->format, 0xFF, 0xFF, 0xFF);
+    requireSdl(SDL_FillRect(screen, nullptr, white) == 0, "SDL_FillRect");
+  }
+  requireSdl(SDL_UpdateWindowSurface(window_.get()) == 0, "SDL_UpdateWindowSurface");
+  paintedContent_ = content;
+}
+
+}  // namespace viewer

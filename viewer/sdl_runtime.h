@@ -1,0 +1,76 @@
+#pragma once
+
+#include <SDL_events.h>
+#include <SDL_video.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "click_sequence.h"
+#include "form_events.h"
+#include "form_runtime.h"
+#include "paint_pacer.h"
+#include "picture.h"
+#include "sdl_session.h"
+#include "tick_schedule.h"
+
+namespace viewer {
+
+// The form runtime over SDL2, on one thread: the fixed window, its picture area, the 21 image
+// holders, the timer, and the event loop that hands each event to the window.
+class SdlRuntime final : public FormRuntime {
+ public:
+  // Builds the window, still hidden, and decodes the built-in pictures into the holders. The
+  // timer runs from here.
+  SdlRuntime();
+
+  // Shows the window and runs its event loop. It ends the program through quit(), or leaves by
+  // the exception of a failing SDL call or handler.
+  [[noreturn]] void run(FormEvents& events);
+
+  void setPictureAreaVisible(bool visible) override;
+  void setPictureAreaPicture(PictureRef picture) override;
+  PictureRef holderPicture(int holder) override;
+  void setTimerInterval(std::int32_t milliseconds) override;
+  void yieldToPendingEvents() override;
+  [[noreturn]] void quit() override;
+
+ private:
+  struct WindowDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+  };
+
+  void waitForNextEvent();
+  void runWaitingEvents();
+  void runDueTick();
+  void paintIfDue();
+
+  void dispatch(const SDL_Event& event);
+  void dispatchWindowEvent(const SDL_WindowEvent& event);
+  void dispatchButtonPress(const SDL_MouseButtonEvent& event);
+  void dispatchButtonRelease(const SDL_MouseButtonEvent& event);
+  void dispatchMove(const SDL_MouseMotionEvent& event);
+  void dispatchKey(const SDL_Event& event);
+  // Hidden, and before activation, the picture area takes no key or mouse input.
+  bool pictureAreaTakesInput() const { return activated_ && pictureAreaVisible_; }
+
+  // What the picture area shows: its picture while visible, else nothing.
+  PictureRef screenContent() const { return pictureAreaVisible_ ? picture_ : nullptr; }
+  void contentMayHaveChanged();
+  void paint(PictureRef content);
+
+  SdlSession session_;
+  std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  std::vector<std::unique_ptr<Picture>> holders_;
+  TickSchedule ticks_;
+  PaintPacer paintPacer_;
+  ClickSequence clicks_;
+  FormEvents* events_ = nullptr;
+  bool activated_ = false;
+  bool pictureAreaVisible_ = true;
+  PictureRef picture_ = nullptr;
+  std::optional<PictureRef> paintedContent_;  // none until the first paint and after an expose
+};
+
+}  // namespace viewer
