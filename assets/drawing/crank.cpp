@@ -15,9 +15,7 @@ constexpr double kHubLineHalfWidth = 1.75;
 constexpr double kCounterweightRadius = 180;
 constexpr double kCounterweightSpan = 134;
 
-ColourIndex hubLine(int x, int y) {
-  return side_colours::kHubLine[std::size_t((x + y) & 1)];
-}
+ColourIndex hubLine(int x, int y) { return side_colours::kHubLine[std::size_t((x + y) & 1)]; }
 
 }  // namespace
 

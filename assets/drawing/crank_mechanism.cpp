@@ -10,7 +10,8 @@ CrankMechanism CrankMechanism::at(double thetaDegrees) {
   m.crankPin = kCrankCentre + kCrankRadius * directionOnScreen(thetaDegrees);
   const double rise = m.crankPin.y - kCrankCentre.y;
   m.pistonPin = {m.crankPin.x + std::sqrt(kRodLength * kRodLength - rise * rise), kCrankCentre.y};
-  m.crownFaceColumn = static_cast<int>(std::lround(m.pistonPin.x + kPinToCrownFace));
+  // The last column whose pixel the piston covers by more than a twentieth of its width.
+  m.crownFaceColumn = static_cast<int>(std::floor(m.pistonPin.x + kPinToCrownFace + 0.45));
   return m;
 }
 

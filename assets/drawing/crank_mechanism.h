@@ -14,7 +14,7 @@ struct CrankMechanism {
 
   double thetaDegrees = 0;
   Point2 crankPin;
-  Point2 pistonPin;  // on the cylinder's axis, the picture's mid-line
+  Point2 pistonPin;         // on the cylinder's axis, the picture's mid-line
   int crownFaceColumn = 0;  // the piston's last column
 
   static CrankMechanism at(double thetaDegrees);

@@ -137,9 +137,9 @@ void drawLowerPassage(Canvas& canvas) {
         const Point2 along = unit(kPath[i + 1] - kPath[i]);
         const double across = cross(along, p - kPath[i]) / kHalfWidth;
         // Dark shades only: the passage lies in the wall's shadow.
-        colour = ditheredShade(side_colours::kCyanShades,
-                               0.55 * litCylinderLevel(across, side_colours::kCyanShades.size()),
-                               x, y);
+        colour =
+            ditheredShade(side_colours::kCyanShades,
+                          0.55 * litCylinderLevel(across, side_colours::kCyanShades.size()), x, y);
       }
     }
     return colour;

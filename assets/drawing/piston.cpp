@@ -66,8 +66,7 @@ struct PistonOpenings {
   RoundedPolygon farWall;
 
   explicit PistonOpenings(double crown)
-      : skirt({{crown - 289, 152}, {crown - 199, 175}, {crown - 199, 195}, {crown - 289, 225}},
-              10),
+      : skirt({{crown - 289, 152}, {crown - 199, 175}, {crown - 199, 195}, {crown - 289, 225}}, 10),
         farWall({{crown - 120, 264}, {crown - 34, 264}, {crown - 34, 318}, {crown - 120, 318}},
                 10) {}
 };
@@ -79,7 +78,7 @@ void drawPiston(Canvas& canvas, const CrankMechanism& m, const Canvas& behindPis
   const PistonOpenings openings(crown);
   // A picture of its own paints the flat faces a shade lighter.
   const ColourIndex flat = std::lround(m.thetaDegrees) == 36 ? side_colours::kPistonFlatLighter
-                                                            : side_colours::kPistonFlat;
+                                                             : side_colours::kPistonFlat;
 
   paintArea(canvas, {crown - kLength + 1, kTop, crown, kBottom},
             [&](int x, int y, Point2 p) -> std::optional<ColourIndex> {

@@ -19,8 +19,9 @@ bool inAnyOpening(Point2 p) {
 }  // namespace
 
 const RoundedPolygon& portPanelLeftWindow() {
-  // Four-sided, its top edge falling to the right.
-  static const RoundedPolygon window({{610, 138}, {700, 162}, {700, 239}, {610, 239}}, 12);
+  // Four-sided, its top edge falling to the right from the rounded top-left corner.
+  static const RoundedPolygon window({{610, 138}, {635, 138}, {700, 164}, {700, 239}, {610, 239}},
+                                     10);
   return window;
 }
 

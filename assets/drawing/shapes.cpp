@@ -65,7 +65,8 @@ RoundedPolygon::RoundedPolygon(std::vector<Point2> corners, double cornerRadius)
   }
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t before = (i + n - 1) % n;
-    inset_.push_back(meet(edgeStart[before], edgeDirection[before], edgeStart[i], edgeDirection[i]));
+    inset_.push_back(
+        meet(edgeStart[before], edgeDirection[before], edgeStart[i], edgeDirection[i]));
   }
 }
 

@@ -18,7 +18,9 @@ struct Box {
   int bottom = -1;
 
   bool contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-  bool contains(Point2 p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+  bool contains(Point2 p) const {
+    return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+  }
 };
 
 struct Disc {

@@ -20,7 +20,8 @@ struct Run {
 
 Pixels runs(std::initializer_list<Run> pieces) {
   Pixels pixels;
-  for (const Run& piece : pieces) pixels.insert(pixels.end(), std::size_t(piece.count), piece.colour);
+  for (const Run& piece : pieces)
+    pixels.insert(pixels.end(), std::size_t(piece.count), piece.colour);
   return pixels;
 }
 
@@ -63,7 +64,8 @@ TEST(Rle8Row, EncodeThenDecodeGivesTheRowBack) {
       {"alternating pixels, 257", alternating(3, 9, 257)},
       {"ends in the middle of a run", joined(alternating(4, 5, 7), runs({{6, 993}}))},
       {"ends in a run of 2 after mixed pixels", joined(alternating(4, 5, 9), runs({{6, 2}}))},
-      {"every colour once", [] {
+      {"every colour once",
+       [] {
          Pixels p;
          for (int c = 0; c < 256; ++c) p.push_back(ColourIndex(c));
          return p;
@@ -92,7 +94,8 @@ TEST(BitmapFile, StrictReaderGetsBackEveryPixelTheRightWayUpAndTheColourTable) {
     for (int x = 0; x < Canvas::kWidth; ++x) {
       // Long runs, short runs and single pixels, different in every row.
       const int band = (x / (1 + y % 7)) % 3;
-      canvas.set(x, y, band == 0 ? ColourIndex(y % 256) : band == 1 ? ColourIndex(x % 256) : 40);
+      const int colour = band == 0 ? y % 256 : band == 1 ? x % 256 : 40;
+      canvas.set(x, y, static_cast<ColourIndex>(colour));
     }
   }
   const std::vector<std::uint8_t> file = drawing::writeBitmapFile(canvas, drawing::palette());

@@ -1,10 +1,11 @@
 // Every committed picture, as the viewer's decoder and a strict reader of the run rules see it.
+#include "committed_pictures.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "committed_pictures.h"
 #include "picture_set.h"
 
 namespace {
@@ -51,8 +52,8 @@ TEST_P(CommittedPicture, SdlDecodesItToTheDrawingWithOurColourTable) {
 
 TEST_P(CommittedPicture, StrictReaderFindsNoBreakOfTheRunRules) {
   const picture_tests::StrictBitmap& bitmap = committedPicture(GetParam());
-  EXPECT_TRUE(bitmap.faults.empty()) << bitmap.faults.size() << " faults, the first: "
-                                     << bitmap.faults.front();
+  EXPECT_TRUE(bitmap.faults.empty())
+      << bitmap.faults.size() << " faults, the first: " << bitmap.faults.front();
   EXPECT_EQ(bitmap.colours, drawing::palette());
 }
 

@@ -114,8 +114,8 @@ TEST_P(SideSection, EverythingOutsideTheDrawingIsWhite) {
     for (int x = 0; x < picture().width; ++x) {
       const bool inDrawing = x >= 10 && x <= 990 && y >= 6 && y <= 453;
       if (!inDrawing && picture().at(x, y) != 255) {
-        ADD_FAILURE_AT(__FILE__, __LINE__) << "pixel (" << x << ", " << y << ") is entry "
-                                           << int(picture().at(x, y));
+        ADD_FAILURE_AT(__FILE__, __LINE__)
+            << "pixel (" << x << ", " << y << ") is entry " << int(picture().at(x, y));
         if (++outside == 5) return;
       }
     }
@@ -160,6 +160,34 @@ TEST_P(SideSection, FixedPartsKeepTheirColourFamily) {
   for (const Sample& sample : kSamples) {
     EXPECT_EQ(familyAt(picture(), sample.x, sample.y), sample.family)
         << sample.part << " at (" << sample.x << ", " << sample.y << ")";
+  }
+}
+
+// The housing's cyan shows through an opening when the crown face has withdrawn left of the
+// pixel, and the piston or the rod in front of it covers the opening otherwise.
+TEST_P(SideSection, PortsOpenAsThePistonWithdrawsPastThem) {
+  struct Opening {
+    const char* name;
+    int x;
+    int y;
+    // The lower port's middle rows can show through the opening in the piston's far wall.
+    bool hiddenWhenCovered;
+  };
+  constexpr Opening kOpenings[] = {
+      {"lower port, right edge", 807, 288, false},
+      {"lower port, top right", 795, 256, true},
+      {"duct mouth, top right", 789, 120, true},
+      {"right window, right edge", 772, 191, true},
+  };
+  for (const Opening& opening : kOpenings) {
+    const Family seen = familyAt(picture(), opening.x, opening.y);
+    const std::string where = std::string(opening.name) + " at (" + std::to_string(opening.x) +
+                              ", " + std::to_string(opening.y) + ")";
+    if (expected().crownFaceColumn < opening.x) {
+      EXPECT_EQ(seen, Family::Cyan) << where << " is not uncovered";
+    } else if (opening.hiddenWhenCovered) {
+      EXPECT_NE(seen, Family::Cyan) << where << " is not covered";
+    }
   }
 }
 

@@ -34,8 +34,7 @@ struct HeaderField {
 
 }  // namespace
 
-StrictRow readStrictRow(std::span<const std::uint8_t> data, std::size_t start,
-                        std::size_t width) {
+StrictRow readStrictRow(std::span<const std::uint8_t> data, std::size_t start, std::size_t width) {
   StrictRow row;
   std::size_t i = start;
   while (row.pixels.size() < width) {
@@ -103,8 +102,8 @@ StrictBitmap readStrictBitmap(std::span<const std::uint8_t> file) {
   for (const HeaderField& field : fields) {
     const std::uint32_t value = field.wide ? read.u32(field.offset) : read.u16(field.offset);
     if (value != field.expected) {
-      bitmap.faults.push_back(std::string(field.name) + " is " + std::to_string(value) +
-                              ", not " + std::to_string(field.expected));
+      bitmap.faults.push_back(std::string(field.name) + " is " + std::to_string(value) + ", not " +
+                              std::to_string(field.expected));
     }
   }
   if (!bitmap.faults.empty()) return bitmap;
@@ -114,7 +113,8 @@ StrictBitmap readStrictBitmap(std::span<const std::uint8_t> file) {
   for (std::size_t entry = 0; entry < 256; ++entry) {
     const std::size_t base = 54 + 4 * entry;
     bitmap.colours[entry] = {file[base + 2], file[base + 1], file[base]};
-    if (file[base + 3] != 0) bitmap.faults.push_back("colour " + std::to_string(entry) + " has a non-zero fourth byte");
+    if (file[base + 3] != 0)
+      bitmap.faults.push_back("colour " + std::to_string(entry) + " has a non-zero fourth byte");
   }
 
   const auto width = static_cast<std::size_t>(bitmap.width);
