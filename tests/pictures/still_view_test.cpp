@@ -120,7 +120,7 @@ const std::array<PartInPlace, 9> kParts = {{
     {"yellow section faces", &kYellow, kMidX, 0, Canvas::kWidth, Canvas::kHeight, 1000, 1},
     {"grey bore", &kGrey, 750, 0, Canvas::kWidth, kMidY, 10000, 4},
     {"cyan housing", &kCyan, kMidX, 0, Canvas::kWidth, Canvas::kHeight, 20000, 4},
-    {"maroon ring groove", &kMaroon, kMidX, 0, Canvas::kWidth, Canvas::kHeight, 50, 1},
+    {"maroon ring groove", &kMaroon, kMidX, 0, Canvas::kWidth, Canvas::kHeight, 30, 1},
 }};
 
 TEST(StillView, EachPartShowsShadedWhereTheViewPutsIt) {

@@ -33,6 +33,8 @@ constexpr double kDiscFront = -150;
 constexpr double kCrankBack = -58;
 constexpr double kCrankFront = -26;
 constexpr double kRodHalfThickness = 20;
+// Slimmer than the side sections' band, which in perspective would hide the piston.
+constexpr double kShankHalfWidth = 40;
 
 // The fins' columns along the barrel, from the side sections, relative to the crank centre.
 constexpr std::array<std::array<double, 2>, 18> kFins{{
@@ -156,13 +158,14 @@ Scene mechanismModel(double crankDegrees) {
       {red, red,
        {tube(crankPin - rodDepth, crankPin + rodDepth, 84, 47),
         box((shankStart + shankEnd) / 2, rodAlong, rodAcross,
-            {length(shankEnd - shankStart) / 2, 56, kRodHalfThickness}),
+            {length(shankEnd - shankStart) / 2, kShankHalfWidth, kRodHalfThickness}),
         tube(pistonPin - rodDepth, pistonPin + rodDepth, 56, 36)}},
       {blue, yellow,
        cutAway({tube(onAxis(skirt), onAxis(crown - 17), kBoreRadius - 0.5, kBoreRadius - 12),
                 bar(onAxis(crown - 12), onAxis(crown), kBoreRadius - 0.5)})},
-      {maroon, maroon, cutAway({tube(onAxis(crown - 17), onAxis(crown - 12), kBoreRadius - 6,
-                                     kBoreRadius - 12)})},
+      // The ring groove: a shallower band of the wall whose cut face shows dark.
+      {blue, maroon, cutAway({tube(onAxis(crown - 17), onAxis(crown - 12), kBoreRadius - 6,
+                                   kBoreRadius - 12)})},
       {greyMetal(), flatGrey,
        cutAway({tube(atDepth(pistonPin, -kBoreRadius + 6), atDepth(pistonPin, 1), 36, 18)})},
   };

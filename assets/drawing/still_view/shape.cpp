@@ -1,6 +1,9 @@
 #include "shape.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <stdexcept>
 
 namespace drawing::still {
 
@@ -20,11 +23,16 @@ std::optional<SurfaceHit> Shape::hit(const Ray& ray) const {
     return std::nullopt;
   }
   SurfaceHit first{solid->tIn, solid->normalIn, solid->faceIn};
+  if (holes.size() > kMostHoles) {
+    throw std::length_error("a shape has more holes than it can track");
+  }
+  std::array<std::optional<Span>, kMostHoles> gaps;  // each hole met once per ray
+  std::transform(holes.begin(), holes.end(), gaps.begin(),
+                 [&ray](const Convex& hole) { return hole.hit(ray); });
   // Step past every hole the entry point lies in; a hole's far wall is an inner surface.
   for (bool moved = true; moved;) {
     moved = false;
-    for (const Convex& hole : holes) {
-      const std::optional<Span> gap = hole.hit(ray);
+    for (const std::optional<Span>& gap : gaps) {
       if (gap && gap->tIn <= first.t && first.t < gap->tOut) {
         first = {gap->tOut, -gap->normalOut, Face::Surface};
         moved = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -23,8 +24,10 @@ struct SurfaceHit {
 
 // A convex body with holes taken out of it: a tube, a liner with a port, a piston with its bore.
 struct Shape {
+  static constexpr std::size_t kMostHoles = 4;
+
   Convex body;
-  std::vector<Convex> holes;
+  std::vector<Convex> holes;  // at most kMostHoles
   Sphere bounds;  // holds the whole body; rays that miss it skip the shape
 
   std::optional<SurfaceHit> hit(const Ray& ray) const;
