@@ -46,7 +46,7 @@ ColourIndex ochre(int x, int y) {
 
 ColourIndex maroon(int x, int y) {
   const int rank = bayerRank(x, y);
-  const std::size_t which = rank == 15 ? 1 : rank == 7 ? 2 : 0;
+  const std::size_t which = rank == 15 ? 1 : rank == 7 ? 2 : rank == 11 ? 4 : 0;
   return side_colours::kMaroons[which];
 }
 
