@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// How to start a program.
+struct Command {
+  std::vector<std::string> arguments;  // the program's path first
+  // NAME=value pairs added to this process's environment, replacing a variable of that name.
+  std::vector<std::string> environment;
+  // Descriptors the program inherits; every other one this process opened with
+  // close-on-exec stays closed in it.
+  std::vector<int> inheritedDescriptors;
+  bool discardOutput = false;  // standard output and error to /dev/null
+};
+
+// A started program that is killed and reaped when this object goes, so that no test leaves a
+// process behind whatever way it fails.
+class ChildProcess {
+ public:
+  explicit ChildProcess(const Command& command);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  pid_t pid() const { return pid_; }
+
+  // The exit code once the program has ended, 128 + the signal's number when a signal ended it;
+  // nothing if it is still running when `timeout` has passed.
+  std::optional<int> waitForExit(std::chrono::milliseconds timeout);
+  bool hasExited();
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> exitCode_;
+};
+
+}  // namespace e2e
