@@ -58,7 +58,8 @@ SdlRuntime::SdlRuntime()
     : window_(createHiddenWindow()),
       holders_(decodeBuiltInPictures()),
       ticks_(kFirstTimerInterval, SteadyClock::now()),
-      paintPacer_(refreshPeriodOf(window_.get())) {}
+      paintPacer_(refreshPeriodOf(window_.get())),
+      connectionWait_(X11ConnectionWait::of(window_.get())) {}
 
 void SdlRuntime::run(FormEvents& events) {
   events_ = &events;
@@ -104,9 +105,28 @@ void SdlRuntime::yieldToPendingEvents() {
 void SdlRuntime::quit() { std::_Exit(EXIT_SUCCESS); }
 
 void SdlRuntime::waitForNextEvent() {
+  const std::optional<TimePoint> deadline =
+      earlierDeadline(ticks_.nextDeadline(), paintPacer_.nextDeadline());
+  if (connectionWait_) {
+    waitOnXConnection(deadline);
+  } else {
+    waitInSdl(deadline);
+  }
+}
+
+// SDL waits in whole milliseconds, which at a 1 ms interval makes every wait 1 to 2 ms; on
+// X11 the loop waits on the server connection itself, to the deadline's nanosecond.
+void SdlRuntime::waitOnXConnection(std::optional<TimePoint> deadline) {
+  // Pumped first: events that the connection has already read would not wake the wait.
+  SDL_PumpEvents();
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return;
   const TimePoint now = SteadyClock::now();
-  const int timeout =
-      waitTimeoutMilliseconds(earlierDeadline(ticks_.nextDeadline(), paintPacer_.nextDeadline()), now);
+  if (deadline && *deadline <= now) return;
+  connectionWait_->wait(deadline ? std::optional(*deadline - now) : std::nullopt);
+}
+
+void SdlRuntime::waitInSdl(std::optional<TimePoint> deadline) {
+  const int timeout = waitTimeoutMilliseconds(deadline, SteadyClock::now());
   if (timeout != 0) {
     // Returns 0 both when the time is up and on an error SDL cannot tell apart from it; the
     // loop goes on either way, and a failing event source shows in the calls that follow.

@@ -14,6 +14,7 @@
 #include "picture.h"
 #include "sdl_session.h"
 #include "tick_schedule.h"
+#include "x11_connection_wait.h"
 
 namespace viewer {
 
@@ -42,6 +43,8 @@ class SdlRuntime final : public FormRuntime {
   };
 
   void waitForNextEvent();
+  void waitOnXConnection(std::optional<TimePoint> deadline);
+  void waitInSdl(std::optional<TimePoint> deadline);
   void runWaitingEvents();
   void runDueTick();
   void paintIfDue();
@@ -65,6 +68,7 @@ class SdlRuntime final : public FormRuntime {
   std::vector<std::unique_ptr<Picture>> holders_;
   TickSchedule ticks_;
   PaintPacer paintPacer_;
+  std::optional<X11ConnectionWait> connectionWait_;  // none off X11
   ClickSequence clicks_;
   FormEvents* events_ = nullptr;
   bool activated_ = false;

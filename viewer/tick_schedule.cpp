@@ -31,8 +31,8 @@ bool TickSchedule::takeDueTick(TimePoint now) {
     return false;
   }
   // Less than two intervals late the grid stays, and a tick that fell due meanwhile follows
-  // at once: the event loop waits in whole milliseconds, so at a 1 ms interval that one
-  // catch-up is what keeps a thousand ticks a second. Further behind, the grid starts again
+  // at once: where the loop can wait only in whole milliseconds, that one catch-up is what
+  // keeps a thousand ticks a second at a 1 ms interval. Further behind, the grid starts again
   // from now and the missed ticks are dropped.
   previousDeadline_ = now - *deadline >= 2 * interval_ ? now : *deadline;
   return true;

@@ -1,13 +1,9 @@
-#include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <array>
-#include <string_view>
 
-#include "sdl_error.h"
 #include "window_manager_hints.h"
+#include "x11_window.h"
 
 namespace viewer {
 namespace {
@@ -34,16 +30,8 @@ void setMotifHints(Display* display, Window window) {
 }  // namespace
 
 void requestFrameWithoutButtons(SDL_Window* window) {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  requireSdl(driver != nullptr, "SDL_GetCurrentVideoDriver");
-  if (std::string_view(driver) != "x11") {
-    return;  // no Motif hints to give, and drivers without a window manager refuse to be asked
-  }
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  requireSdl(SDL_GetWindowWMInfo(window, &info) == SDL_TRUE, "SDL_GetWindowWMInfo");
-  if (info.subsystem == SDL_SYSWM_X11) {
-    setMotifHints(info.info.x11.display, info.info.x11.window);
+  if (const std::optional<X11Window> x11 = x11WindowOf(window)) {
+    setMotifHints(x11->display, x11->window);
   }
 }
 

@@ -1,0 +1,32 @@
+#include "x11_connection_wait.h"
+
+#include <poll.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "x11_window.h"
+
+namespace viewer {
+
+std::optional<X11ConnectionWait> X11ConnectionWait::of(SDL_Window* window) {
+  const std::optional<X11Window> x11 = x11WindowOf(window);
+  if (!x11) return std::nullopt;
+  return X11ConnectionWait(ConnectionNumber(x11->display));
+}
+
+void X11ConnectionWait::wait(std::optional<std::chrono::nanoseconds> timeout) const {
+  pollfd connection{fileDescriptor_, POLLIN, 0};
+  timespec limit{};
+  if (timeout) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*timeout);
+    limit.tv_sec = static_cast<time_t>(seconds.count());
+    limit.tv_nsec = static_cast<long>((*timeout - seconds).count());
+  }
+  // An interrupt signal ends the wait early; SDL turns it into a quit event at the next pump.
+  if (ppoll(&connection, 1, timeout ? &limit : nullptr, nullptr) < 0 && errno != EINTR) {
+    throw std::system_error(errno, std::generic_category(), "ppoll on the X connection");
+  }
+}
+
+}  // namespace viewer
