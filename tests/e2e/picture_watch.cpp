@@ -11,14 +11,14 @@ constexpr int kCrankPictures = 20;
 }  // namespace
 
 PictureWatch::PictureWatch(Display* display, Window window, const PictureCatalogue& catalogue)
-    : display_(display), window_(window), catalogue_(catalogue) {}
+    : grabber_(display, window), catalogue_(catalogue) {}
 
-std::optional<int> PictureWatch::shown() const {
-  const std::optional<RgbImage> grab = grabWindow(display_, window_);
+std::optional<int> PictureWatch::shown() {
+  const std::optional<RgbImage> grab = grabber_.grab();
   return grab ? catalogue_.identify(*grab) : std::nullopt;
 }
 
-std::vector<Sighting> PictureWatch::sightings(std::size_t count, milliseconds timeout) const {
+std::vector<Sighting> PictureWatch::sightings(std::size_t count, milliseconds timeout) {
   std::vector<Sighting> seen;
   pollUntil(
       [&] {
@@ -32,12 +32,12 @@ std::vector<Sighting> PictureWatch::sightings(std::size_t count, milliseconds ti
   return seen;
 }
 
-bool PictureWatch::waitForPicture(int picture, milliseconds timeout) const {
+bool PictureWatch::waitForPicture(int picture, milliseconds timeout) {
   return pollUntil([&] { return shown() == picture; }, timeout, kGrabPause);
 }
 
 std::optional<int> PictureWatch::waitUntilSteady(milliseconds steadyFor,
-                                                 milliseconds timeout) const {
+                                                 milliseconds timeout) {
   std::optional<Sighting> current;
   const bool steady = pollUntil(
       [&] {
@@ -54,8 +54,8 @@ std::optional<int> PictureWatch::waitUntilSteady(milliseconds steadyFor,
   return steady ? std::optional<int>(current->picture) : std::nullopt;
 }
 
-void PictureWatch::saveScreenshot(const std::string& path) const {
-  if (const std::optional<RgbImage> grab = grabWindow(display_, window_)) {
+void PictureWatch::saveScreenshot(const std::string& path) {
+  if (const std::optional<RgbImage> grab = grabber_.grab()) {
     writePpm(*grab, path);
   }
 }

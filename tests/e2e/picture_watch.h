@@ -2,11 +2,13 @@
 
 #include <X11/Xlib.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "picture_catalogue.h"
 #include "polling.h"
+#include "window_grab.h"
 
 namespace e2e {
 
@@ -23,24 +25,23 @@ class PictureWatch {
   PictureWatch(Display* display, Window window, const PictureCatalogue& catalogue);
 
   // The picture on screen now, if the window shows one.
-  std::optional<int> shown() const;
+  std::optional<int> shown();
 
   // The pictures as they follow one another from now on, the one on screen now first, each
   // change counted once; stops at `count` pictures or when `timeout` has passed.
-  std::vector<Sighting> sightings(std::size_t count, milliseconds timeout) const;
+  std::vector<Sighting> sightings(std::size_t count, milliseconds timeout);
 
-  bool waitForPicture(int picture, milliseconds timeout) const;
+  bool waitForPicture(int picture, milliseconds timeout);
 
   // The picture once it has stayed on screen for `steadyFor`, which tells a halted crank from a
   // running one; nothing if no picture stays that long before `timeout`.
-  std::optional<int> waitUntilSteady(milliseconds steadyFor, milliseconds timeout) const;
+  std::optional<int> waitUntilSteady(milliseconds steadyFor, milliseconds timeout);
 
   // Writes what the window shows now to `path`, for the failure message of a test.
-  void saveScreenshot(const std::string& path) const;
+  void saveScreenshot(const std::string& path);
 
  private:
-  Display* display_;
-  Window window_;
+  WindowGrabber grabber_;
   const PictureCatalogue& catalogue_;
 };
 

@@ -55,7 +55,7 @@ ScreenPoint ViewerSession::windowCentre() const {
   return {geometry_.x + geometry_.width / 2, geometry_.y + geometry_.height / 2};
 }
 
-bool ViewerSession::waitForStartupRun() const {
+bool ViewerSession::waitForStartupRun() {
   constexpr int kFirstTickPicture = 8;  // position 7
   return watch_->waitForPicture(kFirstTickPicture, kFewTicks);
 }
@@ -65,7 +65,7 @@ std::optional<int> ViewerSession::haltCrank() {
   return watch_->waitUntilSteady(kSteady, kFewTicks);
 }
 
-std::string ViewerSession::screenshotNote(const std::string& name) const {
+std::string ViewerSession::screenshotNote(const std::string& name) {
   const std::string path = "/tmp/varnok-e2e-" + name + ".ppm";
   watch_->saveScreenshot(path);
   return "the window's contents are in " + path;

@@ -44,17 +44,17 @@ class ViewerSession {
   const WindowGeometry& geometry() const { return geometry_; }  // as the window first showed
   ScreenPoint windowCentre() const;
   FakeInput& input() { return input_; }
-  const PictureWatch& watch() const { return *watch_; }
+  PictureWatch& watch() { return *watch_; }
   ChildProcess& viewer() { return *viewer_; }
 
   // Waits for the first tick's picture, which tells that activation has ended and that the
   // window takes keys and mouse input (before activation it drops them).
-  bool waitForStartupRun() const;
+  bool waitForStartupRun();
   // Halts the crank with "." and waits until it stands; the picture it stands on.
   std::optional<int> haltCrank();
 
   // Saves what the window shows to a file and names it, for a failure message.
-  std::string screenshotNote(const std::string& name) const;
+  std::string screenshotNote(const std::string& name);
 
  private:
   VirtualDisplay server_;
