@@ -9,7 +9,9 @@
 namespace e2e {
 namespace {
 
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
+using ::testing::Optional;
 
 // A key and the frames it turns the crank by.
 struct KeyRow {
@@ -20,7 +22,7 @@ struct KeyRow {
 TEST(Keyboard, WhenHaltedEachStepKeyMovesOneFrameAndTheCrankStaysHalted) {
   ViewerSession session;
   ASSERT_TRUE(session.waitForStartupRun()) << session.screenshotNote("step-keys");
-  const std::optional<int> halted = session.haltCrank();
+  const std::optional<int> halted = session.haltCrank(XK_period);
   ASSERT_TRUE(halted) << "the crank did not halt after \".\"";
   int expected = *halted;
   for (const KeyRow& row : {KeyRow{XK_period, 1}, KeyRow{XK_slash, -1}, KeyRow{XK_asterisk, 1},
@@ -32,20 +34,34 @@ TEST(Keyboard, WhenHaltedEachStepKeyMovesOneFrameAndTheCrankStaysHalted) {
   }
 }
 
-TEST(Keyboard, RunKeysMoveTwoFramesAtTheNextTickThenOneFramePerTick) {
+// A key that sets the crank running, the frames each tick turns it by, and a step key of the
+// other direction, which must stop the run where it stands rather than step.
+struct RunRow {
+  KeySym run;
+  int frames;
+  KeySym halt;
+};
+
+TEST(Keyboard, RunKeysMoveTwoFramesAtTheNextTickThenOnePerTickAndStepKeysStopThemInPlace) {
   ViewerSession session;
   ASSERT_TRUE(session.waitForStartupRun()) << session.screenshotNote("run-keys");
-  for (const KeyRow& row : {KeyRow{XK_comma, 1}, KeyRow{XK_minus, -1}, KeyRow{XK_plus, 1},
-                            KeyRow{XK_KP_Subtract, -1}}) {
-    const std::optional<int> halted = session.haltCrank();
-    ASSERT_TRUE(halted) << "the crank did not halt before " << XKeysymToString(row.key);
-    session.input().type(row.key);
+  std::optional<int> halted = session.haltCrank(XK_period);
+  for (const RunRow& row :
+       {RunRow{XK_comma, 1, XK_slash}, RunRow{XK_minus, -1, XK_period},
+        RunRow{XK_plus, 1, XK_KP_Divide}, RunRow{XK_KP_Subtract, -1, XK_asterisk}}) {
+    ASSERT_TRUE(halted) << "the crank did not halt before " << XKeysymToString(row.run);
     const int start = *halted;
-    EXPECT_THAT(picturesOf(session.watch().sightings(4, kFewTicks)),
-                ElementsAre(start, pictureSteppedBy(start, 2 * row.frames),
-                            pictureSteppedBy(start, 3 * row.frames),
-                            pictureSteppedBy(start, 4 * row.frames)))
-        << "after " << XKeysymToString(row.key);
+    session.input().type(row.run);
+    const std::vector<Sighting> seen = session.watch().changesFrom(start, 3, kFewTicks);
+    ASSERT_THAT(picturesOf(seen), ElementsAre(pictureSteppedBy(start, 2 * row.frames),
+                                              pictureSteppedBy(start, 3 * row.frames),
+                                              pictureSteppedBy(start, 4 * row.frames)))
+        << "after " << XKeysymToString(row.run);
+    // A tick may still come between the last picture seen and the key.
+    const int last = seen.back().picture;
+    halted = session.haltCrank(row.halt);
+    EXPECT_THAT(halted, Optional(AnyOf(last, pictureSteppedBy(last, row.frames))))
+        << "after " << XKeysymToString(row.halt);
   }
 }
 
@@ -58,7 +74,7 @@ TEST(Keyboard, SpaceShowsTheStillViewAndAnyCharacterAfterItResumesFromPositionSi
         << "the still view did not stay before " << XKeysymToString(leave);
     session.input().type(leave);
     // Each tick of the still view parks the position at 6; the run goes on from there.
-    EXPECT_THAT(picturesOf(session.watch().sightings(3, kFewTicks)), ElementsAre(0, 8, 9))
+    EXPECT_THAT(picturesOf(session.watch().changesFrom(0, 2, kFewTicks)), ElementsAre(8, 9))
         << "after " << XKeysymToString(leave);
   }
 }

@@ -1,4 +1,6 @@
 // The mouse over the viewer's window: drive mode and the double-click.
+#include <X11/keysym.h>
+
 #include <gtest/gtest.h>
 
 #include "viewer_session.h"
@@ -17,7 +19,7 @@ TEST(Mouse, AfterAClickEachMoveStepsOneFrameForwardRightOrDownAndBackLeftOrUp) {
   ViewerSession session;
   ASSERT_TRUE(session.waitForStartupRun()) << session.screenshotNote("drive");
   // Halted first, so that the 1 ms interval the first move over the window sets moves nothing.
-  const std::optional<int> halted = session.haltCrank();
+  const std::optional<int> halted = session.haltCrank(XK_period);
   ASSERT_TRUE(halted) << "the crank did not halt after \".\"";
   ScreenPoint pointer = session.windowCentre();
   session.input().movePointerTo(pointer.x, pointer.y);

@@ -18,18 +18,29 @@ std::optional<int> PictureWatch::shown() {
   return grab ? catalogue_.identify(*grab) : std::nullopt;
 }
 
-std::vector<Sighting> PictureWatch::sightings(std::size_t count, milliseconds timeout) {
+std::vector<Sighting> PictureWatch::changes(std::optional<int> previous, std::size_t count,
+                                            milliseconds timeout) {
   std::vector<Sighting> seen;
   pollUntil(
       [&] {
         const std::optional<int> picture = shown();
-        if (picture && (seen.empty() || seen.back().picture != *picture)) {
+        if (picture && picture != previous) {
           seen.push_back({*picture, Clock::now()});
+          previous = picture;
         }
         return seen.size() >= count;
       },
       timeout, kGrabPause);
   return seen;
+}
+
+std::vector<Sighting> PictureWatch::sightings(std::size_t count, milliseconds timeout) {
+  return changes(std::nullopt, count, timeout);
+}
+
+std::vector<Sighting> PictureWatch::changesFrom(int current, std::size_t count,
+                                                milliseconds timeout) {
+  return changes(current, count, timeout);
 }
 
 bool PictureWatch::waitForPicture(int picture, milliseconds timeout) {

@@ -31,6 +31,10 @@ class PictureWatch {
   // change counted once; stops at `count` pictures or when `timeout` has passed.
   std::vector<Sighting> sightings(std::size_t count, milliseconds timeout);
 
+  // The next `count` pictures that follow `current`, each change counted once; whether
+  // `current` is still on screen when the watch begins does not matter.
+  std::vector<Sighting> changesFrom(int current, std::size_t count, milliseconds timeout);
+
   bool waitForPicture(int picture, milliseconds timeout);
 
   // The picture once it has stayed on screen for `steadyFor`, which tells a halted crank from a
@@ -41,6 +45,10 @@ class PictureWatch {
   void saveScreenshot(const std::string& path);
 
  private:
+  // The pictures that follow `previous` (nothing: whatever shows now comes first).
+  std::vector<Sighting> changes(std::optional<int> previous, std::size_t count,
+                                milliseconds timeout);
+
   WindowGrabber grabber_;
   const PictureCatalogue& catalogue_;
 };

@@ -1,7 +1,5 @@
 #include "viewer_session.h"
 
-#include <X11/keysym.h>
-
 #include <stdexcept>
 
 #include "polling.h"
@@ -60,8 +58,8 @@ bool ViewerSession::waitForStartupRun() {
   return watch_->waitForPicture(kFirstTickPicture, kFewTicks);
 }
 
-std::optional<int> ViewerSession::haltCrank() {
-  input_.type(XK_period);
+std::optional<int> ViewerSession::haltCrank(KeySym key) {
+  input_.type(key);
   return watch_->waitUntilSteady(kSteady, kFewTicks);
 }
 

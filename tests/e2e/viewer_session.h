@@ -50,8 +50,9 @@ class ViewerSession {
   // Waits for the first tick's picture, which tells that activation has ended and that the
   // window takes keys and mouse input (before activation it drops them).
   bool waitForStartupRun();
-  // Halts the crank with "." and waits until it stands; the picture it stands on.
-  std::optional<int> haltCrank();
+  // Types `key` ("." or "/" and their keypad keys) and waits until the crank stands; the
+  // picture it stands on.
+  std::optional<int> haltCrank(KeySym key);
 
   // Saves what the window shows to a file and names it, for a failure message.
   std::string screenshotNote(const std::string& name);

@@ -47,14 +47,17 @@ unsigned long pixelAt(XImage& image, int x, int y) {
 
 RgbImage toRgb(XImage& image) {
   RgbImage rgb{image.width, image.height, {}};
-  rgb.pixels.reserve(static_cast<std::size_t>(rgb.width) * static_cast<std::size_t>(rgb.height) * 3);
+  rgb.pixels.resize(static_cast<std::size_t>(rgb.width) * static_cast<std::size_t>(rgb.height) * 3);
   const Channel red(image.red_mask);
   const Channel green(image.green_mask);
   const Channel blue(image.blue_mask);
+  std::uint8_t* out = rgb.pixels.data();
   for (int y = 0; y < rgb.height; ++y) {
     for (int x = 0; x < rgb.width; ++x) {
       const unsigned long pixel = pixelAt(image, x, y);
-      rgb.pixels.insert(rgb.pixels.end(), {red.of(pixel), green.of(pixel), blue.of(pixel)});
+      *out++ = red.of(pixel);
+      *out++ = green.of(pixel);
+      *out++ = blue.of(pixel);
     }
   }
   return rgb;
