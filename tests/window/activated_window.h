@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "animation_window.h"
 #include "fake_runtime.h"
 
@@ -19,6 +21,16 @@ struct ActivatedWindow {
     window.n = static_cast<std::int16_t>(command);
     window.m = static_cast<std::int16_t>(backward);
     window.mm = static_cast<std::int16_t>(forward);
+  }
+
+  // Runs `count` ticks and returns the entry each of them showed.
+  std::vector<int> entriesShownByTicks(int count) {
+    std::vector<int> shown;
+    for (int i = 0; i < count; ++i) {
+      window.OnTimerTick();
+      shown.push_back(runtime.shownHolder());
+    }
+    return shown;
   }
 
   FakeRuntime runtime;

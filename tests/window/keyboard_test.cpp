@@ -111,12 +111,7 @@ TEST(Keyboard, FirstStepAfterStartUpMovesOneFrameThenHalts) {
                                      std::pair{'/', std::vector<int>{6, 6, 6}}}) {
     ActivatedWindow fixture;
     fixture.window.OnPictureKeyPress(key);
-    std::vector<int> shown;
-    for (int i = 0; i < 3; ++i) {
-      fixture.window.OnTimerTick();
-      shown.push_back(fixture.runtime.shownHolder());
-    }
-    EXPECT_EQ(shown, entries) << "key " << key;
+    EXPECT_EQ(fixture.entriesShownByTicks(3), entries) << "key " << key;
   }
 }
 

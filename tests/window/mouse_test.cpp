@@ -112,31 +112,22 @@ TEST(DriveMode, AMoveReplacesAKeyCommandNoTickHasTaken) {
   EXPECT_EQ(fixture.window.n, 2);
 }
 
-std::vector<int> entriesShownByTicks(ActivatedWindow& fixture, int ticks) {
-  std::vector<int> shown;
-  for (int i = 0; i < ticks; ++i) {
-    fixture.window.OnTimerTick();
-    shown.push_back(fixture.runtime.shownHolder());
-  }
-  return shown;
-}
-
 TEST(DriveMode, LeavingPutsBackTheMotionDriveModeBeganWith) {
   ActivatedWindow fixture;
   auto& w = fixture.window;
   fixture.setMotion(4, 1, 0, 1);  // running forward
   w.OnPictureClick();
-  EXPECT_EQ(entriesShownByTicks(fixture, 1), std::vector<int>{6}) << "entering drive mode changes no motion";
+  EXPECT_EQ(fixture.entriesShownByTicks(1), std::vector<int>{6}) << "entering drive mode changes no motion";
   moveToPixel(w, 100, 100);
-  EXPECT_EQ(entriesShownByTicks(fixture, 1), std::vector<int>{6}) << "the running crank stops where it stands";
+  EXPECT_EQ(fixture.entriesShownByTicks(1), std::vector<int>{6}) << "the running crank stops where it stands";
   moveToPixel(w, 90, 100);
-  EXPECT_EQ(entriesShownByTicks(fixture, 2), (std::vector<int>{5, 5})) << "one frame back, then halted";
+  EXPECT_EQ(fixture.entriesShownByTicks(2), (std::vector<int>{5, 5})) << "one frame back, then halted";
   w.OnPictureClick();
   EXPECT_EQ(w.nm, 0);
   EXPECT_EQ(w.n, 1);
   EXPECT_EQ(w.mm, 1);
   EXPECT_EQ(w.m, 0);
-  EXPECT_EQ(entriesShownByTicks(fixture, 2), (std::vector<int>{6, 7})) << "runs forward from where drive mode left it";
+  EXPECT_EQ(fixture.entriesShownByTicks(2), (std::vector<int>{6, 7})) << "runs forward from where drive mode left it";
 }
 
 TEST(DriveMode, ARestoredThreeIsCarriedOutAgain) {
@@ -144,12 +135,12 @@ TEST(DriveMode, ARestoredThreeIsCarriedOutAgain) {
   auto& w = fixture.window;
   fixture.setMotion(4, 3, 0, 0);
   w.OnPictureClick();
-  EXPECT_EQ(entriesShownByTicks(fixture, 1), std::vector<int>{7});
+  EXPECT_EQ(fixture.entriesShownByTicks(1), std::vector<int>{7});
   moveToPixel(w, 0, 0);
   moveToPixel(w, 0, 0);
-  EXPECT_EQ(entriesShownByTicks(fixture, 1), std::vector<int>{7});
+  EXPECT_EQ(fixture.entriesShownByTicks(1), std::vector<int>{7});
   w.OnPictureClick();
-  EXPECT_EQ(entriesShownByTicks(fixture, 1), std::vector<int>{9});
+  EXPECT_EQ(fixture.entriesShownByTicks(1), std::vector<int>{9});
 }
 
 TEST(DriveMode, KeysAndTicksDuringDriveModeDoNotTouchTheSavedMotion) {
@@ -158,12 +149,12 @@ TEST(DriveMode, KeysAndTicksDuringDriveModeDoNotTouchTheSavedMotion) {
   fixture.setMotion(4, 1, 1, 0);  // running backward
   w.OnPictureClick();
   w.OnPictureKeyPress(',');
-  EXPECT_EQ(entriesShownByTicks(fixture, 2), (std::vector<int>{7, 8})) << "the key runs it forward";
+  EXPECT_EQ(fixture.entriesShownByTicks(2), (std::vector<int>{7, 8})) << "the key runs it forward";
   w.OnPictureClick();
   EXPECT_EQ(w.n, 1);
   EXPECT_EQ(w.m, 1);
   EXPECT_EQ(w.mm, 0);
-  EXPECT_EQ(entriesShownByTicks(fixture, 1), std::vector<int>{7}) << "and running backward again";
+  EXPECT_EQ(fixture.entriesShownByTicks(1), std::vector<int>{7}) << "and running backward again";
 }
 
 TEST(DoubleClick, TogglesTheModeLikeAClickThenQuits) {

@@ -66,27 +66,18 @@ TEST(TimerTick, CarriesOutEachCommandInEachMotionState) {
   }
 }
 
-std::vector<int> entriesShownByTicks(ActivatedWindow& fixture, int ticks) {
-  std::vector<int> shown;
-  for (int i = 0; i < ticks; ++i) {
-    fixture.window.OnTimerTick();
-    shown.push_back(fixture.runtime.shownHolder());
-  }
-  return shown;
-}
-
 TEST(TimerTick, StartUpRunShowsEightOnwardAndWrapsFromTwentyToOne) {
   ActivatedWindow fixture;
-  EXPECT_EQ(entriesShownByTicks(fixture, 15),
+  EXPECT_EQ(fixture.entriesShownByTicks(15),
             (std::vector<int>{8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 1, 2}));
 }
 
 TEST(TimerTick, GivesThePictureOnEveryTickEvenWhenItDoesNotChange) {
   ActivatedWindow fixture;
   fixture.setMotion(4, 0, 0, 0);
-  entriesShownByTicks(fixture, 3);
+  fixture.entriesShownByTicks(3);
   fixture.window.spe = 1;
-  entriesShownByTicks(fixture, 2);
+  fixture.entriesShownByTicks(2);
   EXPECT_EQ(fixture.runtime.picturesGiven, 5);
 }
 
@@ -106,18 +97,18 @@ TEST(TimerTick, LeavingTheStillViewGoesOnFromPositionSix) {
     ActivatedWindow fixture;
     fixture.setMotion(row.motion.l, row.motion.n, row.motion.m, row.motion.mm);
     fixture.window.spe = 1;
-    EXPECT_EQ(entriesShownByTicks(fixture, 3), (std::vector<int>{0, 0, 0})) << row.what;
+    EXPECT_EQ(fixture.entriesShownByTicks(3), (std::vector<int>{0, 0, 0})) << row.what;
     fixture.window.spe = 0;
-    EXPECT_EQ(entriesShownByTicks(fixture, 1), std::vector<int>{row.entryAfter}) << row.what;
+    EXPECT_EQ(fixture.entriesShownByTicks(1), std::vector<int>{row.entryAfter}) << row.what;
   }
 }
 
 TEST(TimerTick, CommandsAfterTheFirstTickMoveOneFramePerTick) {
   ActivatedWindow fixture;
   fixture.setMotion(10, 3, 0, 0);
-  EXPECT_EQ(entriesShownByTicks(fixture, 3), (std::vector<int>{13, 14, 15}));
+  EXPECT_EQ(fixture.entriesShownByTicks(3), (std::vector<int>{13, 14, 15}));
   fixture.window.n = -1;
-  EXPECT_EQ(entriesShownByTicks(fixture, 3), (std::vector<int>{13, 12, 11}));
+  EXPECT_EQ(fixture.entriesShownByTicks(3), (std::vector<int>{13, 12, 11}));
 }
 
 }  // namespace
