@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +57,8 @@ int exitCodeOf(int waitStatus) {
 // Runs in the forked child, so it uses only calls that are safe between fork and exec.
 [[noreturn]] void becomeProgram(const Command& command, char* const* arguments,
                                 char* const* environment) {
+  // Killed with this process too when no destructor gets to run (a test killed at its timeout).
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
   for (int descriptor : command.inheritedDescriptors) {
     fcntl(descriptor, F_SETFD, 0);
   }
