@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "embedded_pictures.h"
 #include "key_translation.h"
 #include "sdl_error.h"
 #include "user_scale.h"
@@ -30,14 +29,6 @@ SDL_Window* createHiddenWindow() {
   return window;
 }
 
-std::vector<std::unique_ptr<Picture>> decodeBuiltInPictures() {
-  std::vector<std::unique_ptr<Picture>> pictures;
-  for (int i = 0; i < kEmbeddedPictureCount; ++i) {
-    pictures.push_back(Picture::decode(embeddedPictureFile(i)));
-  }
-  return pictures;
-}
-
 std::chrono::nanoseconds refreshPeriodOf(SDL_Window* window) {
   const int display = SDL_GetWindowDisplayIndex(window);
   requireSdl(display >= 0, "SDL_GetWindowDisplayIndex");
@@ -56,7 +47,6 @@ bool isOverPictureArea(int x, int y) {
 
 SdlRuntime::SdlRuntime()
     : window_(createHiddenWindow()),
-      holders_(decodeBuiltInPictures()),
       ticks_(kFirstTimerInterval, SteadyClock::now()),
       paintPacer_(refreshPeriodOf(window_.get())),
       connectionWait_(X11ConnectionWait::of(window_.get())) {}
@@ -86,12 +76,7 @@ void SdlRuntime::setPictureAreaPicture(PictureRef picture) {
   contentMayHaveChanged();
 }
 
-PictureRef SdlRuntime::holderPicture(int holder) {
-  if (holder < 0 || holder >= static_cast<int>(holders_.size())) {
-    throw std::out_of_range("no image holder with that index");
-  }
-  return holders_[static_cast<std::size_t>(holder)].get();
-}
+PictureRef SdlRuntime::holderPicture(int holder) { return holders_.at(holder); }
 
 void SdlRuntime::setTimerInterval(std::int32_t milliseconds) {
   ticks_.setInterval(milliseconds, SteadyClock::now());

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "built_in_pictures.h"
 #include "click_sequence.h"
 #include "form_events.h"
 #include "form_runtime.h"
@@ -65,7 +66,7 @@ class SdlRuntime final : public FormRuntime {
 
   SdlSession session_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
-  std::vector<std::unique_ptr<Picture>> holders_;
+  BuiltInPictures holders_;
   TickSchedule ticks_;
   PaintPacer paintPacer_;
   std::optional<X11ConnectionWait> connectionWait_;  // none off X11
