@@ -5,6 +5,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-packages.sh
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVARNOK_BENCHMARKS=OFF >/dev/null
-cmake --build build/release -j "$(nproc)" --target varnok
-exec build/release/viewer/varnok
+cmake -S . -B build/viewer -DCMAKE_BUILD_TYPE=Release -DVARNOK_BENCHMARKS=OFF >/dev/null
+cmake --build build/viewer -j "$(nproc)" --target varnok
+exec build/viewer/viewer/varnok
