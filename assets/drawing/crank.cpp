@@ -9,11 +9,11 @@ namespace drawing::side_layers {
 namespace {
 
 constexpr Point2 kCentre = CrankMechanism::kCrankCentre;
-constexpr double kHubRadius = 67.5;
+constexpr double kHubRadius = CrankMechanism::kHubRadius;
 constexpr double kHubLineRadius = 43;
 constexpr double kHubLineHalfWidth = 1.75;
-constexpr double kCounterweightRadius = 180;
-constexpr double kCounterweightSpan = 134;
+constexpr double kCounterweightRadius = CrankMechanism::kCounterweightRadius;
+constexpr double kCounterweightSpan = CrankMechanism::kCounterweightSpan;
 
 ColourIndex hubLine(int x, int y) { return side_colours::kHubLine[std::size_t((x + y) & 1)]; }
 

@@ -11,6 +11,11 @@ struct CrankMechanism {
   static constexpr double kRodLength = 449;      // crank pin centre to piston pin centre
   static constexpr double kPinToCrownFace = 166.7;
   static constexpr double kCrankPinRadius = 46.7;
+  static constexpr double kHubRadius = 67.5;
+  static constexpr double kCounterweightRadius = 180;
+  static constexpr double kCounterweightSpan = 134;  // degrees, centred opposite the crank pin
+  static constexpr double kDiscRadius = 210.5;       // the disc behind the crank
+  static constexpr double kRimRadius = 224.5;        // outer edge of the rim ring around it
 
   double thetaDegrees = 0;
   Point2 crankPin;

@@ -13,9 +13,10 @@ constexpr Point2 kCentre = CrankMechanism::kCrankCentre;
 }  // namespace
 
 void drawDiscAndRimRing(Canvas& canvas) {
-  const Box area = boxAround(kCentre, 224.5);
-  paintShape(canvas, area, Disc{kCentre, 210.5}, [](int, int) { return side_colours::kDisc; });
-  paintShape(canvas, area, Ring{kCentre, 210.5, 224.5},
+  const Box area = boxAround(kCentre, CrankMechanism::kRimRadius);
+  paintShape(canvas, area, Disc{kCentre, CrankMechanism::kDiscRadius},
+             [](int, int) { return side_colours::kDisc; });
+  paintShape(canvas, area, Ring{kCentre, CrankMechanism::kDiscRadius, CrankMechanism::kRimRadius},
              [](int, int) { return side_colours::kRimRing; });
 }
 

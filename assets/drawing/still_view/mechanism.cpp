@@ -13,11 +13,11 @@ namespace {
 // Sizes of the side sections; the crank, rod and piston pin come from CrankMechanism.
 constexpr double kBoreRadius = 112;
 constexpr double kPistonLength = 305;
-constexpr double kDiscRadius = 210.5;
-constexpr double kRimRadius = 224.5;
-constexpr double kHubRadius = 67.5;
-constexpr double kCounterweightRadius = 180;
-constexpr double kCounterweightHalfSpan = 67;  // degrees either side of the middle
+constexpr double kDiscRadius = CrankMechanism::kDiscRadius;
+constexpr double kRimRadius = CrankMechanism::kRimRadius;
+constexpr double kHubRadius = CrankMechanism::kHubRadius;
+constexpr double kCounterweightRadius = CrankMechanism::kCounterweightRadius;
+constexpr double kCounterweightHalfSpan = CrankMechanism::kCounterweightSpan / 2;
 constexpr double kLinerStart = 267.6;
 constexpr double kLinerEnd = 729.6;
 constexpr double kLinerOuterRadius = 118;
