@@ -18,7 +18,6 @@
 #include <thread>
 
 #include "animation_window.h"
-#include "form_events.h"
 #include "sdl_runtime.h"
 
 extern char** environ;
@@ -76,20 +75,34 @@ class OwnXvfb {
   std::string name_;
 };
 
-// The program's own window, set to 1 ms as a move in speed mode sets it, with its ticks counted
-// from a short settling time after activation.
-class MeasuredWindow final : public viewer::FormEvents {
+// The runtime as the window sees it, counting the ticks by the pictures they hand over: every
+// tick gives the picture area one picture. The count starts a short settling time after
+// activation.
+class TickCountingRuntime final : public viewer::FormRuntime {
  public:
-  MeasuredWindow(viewer::SdlRuntime& runtime, double seconds)
-      : window_(runtime), measuredFor_(std::chrono::duration<double>(seconds)) {}
+  TickCountingRuntime(viewer::SdlRuntime& runtime, double seconds)
+      : runtime_(runtime), measuredFor_(std::chrono::duration<double>(seconds)) {}
 
-  void onActivate() override {
-    window_.OnActivate();
-    window_.OnPictureMouseMove(0, 0, 1.0F, 1.0F);  // sets the interval to 1 ms
-    start_ = Clock::now() + std::chrono::milliseconds(500);
+  void setPictureAreaVisible(bool visible) override {
+    runtime_.setPictureAreaVisible(visible);
+    // Activation ends by making the area visible; the ticks after it are the ones counted.
+    if (visible && start_ == Clock::time_point::max()) {
+      start_ = Clock::now() + std::chrono::milliseconds(500);
+    }
   }
-  void onTimerTick() override {
-    window_.OnTimerTick();
+  void setPictureAreaPicture(viewer::PictureRef picture) override {
+    runtime_.setPictureAreaPicture(picture);
+    countTick();
+  }
+  viewer::PictureRef holderPicture(int holder) override { return runtime_.holderPicture(holder); }
+  void setTimerInterval(std::int32_t milliseconds) override {
+    runtime_.setTimerInterval(milliseconds);
+  }
+  void yieldToPendingEvents() override { runtime_.yieldToPendingEvents(); }
+  [[noreturn]] void quit() override { runtime_.quit(); }
+
+ private:
+  void countTick() {
     const Clock::time_point now = Clock::now();
     if (now < start_) return;
     if (ticks_ == 0) {
@@ -99,12 +112,7 @@ class MeasuredWindow final : public viewer::FormEvents {
     ++ticks_;
     if (now - measureStart_ >= measuredFor_) report(now);
   }
-  void onPictureKeyPress(std::int16_t) override {}
-  void onPictureClick() override {}
-  void onPictureDoubleClick() override {}
-  void onPictureMouseMove(float, float) override {}
 
- private:
   [[noreturn]] void report(Clock::time_point now) {
     const double wall = std::chrono::duration<double>(now - measureStart_).count();
     const double cpu = processCpuSeconds() - cpuAtStart_;
@@ -114,7 +122,7 @@ class MeasuredWindow final : public viewer::FormEvents {
     throw MeasurementDone{};
   }
 
-  viewer::AnimationWindow window_;
+  viewer::SdlRuntime& runtime_;
   std::chrono::duration<double> measuredFor_;
   Clock::time_point start_ = Clock::time_point::max();
   Clock::time_point measureStart_;
@@ -122,9 +130,12 @@ class MeasuredWindow final : public viewer::FormEvents {
   long ticks_ = 0;
 };
 
+// The program's own window at 1 ms, the interval a move in speed mode sets anywhere over it.
 void measure(double seconds) {
   viewer::SdlRuntime runtime;
-  MeasuredWindow window(runtime, seconds);
+  runtime.setTimerInterval(1);
+  TickCountingRuntime counting(runtime, seconds);
+  viewer::AnimationWindow window(counting);
   runtime.run(window);
 }
 

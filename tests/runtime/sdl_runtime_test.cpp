@@ -21,23 +21,23 @@ struct RunStopped {};
 // Logs what the window is handed; each handler may be given something more to do.
 class RecordingEvents final : public viewer::FormEvents {
  public:
-  void onActivate() override {
+  void OnActivate() override {
     log.push_back("activate");
     if (whenActivated) whenActivated();
   }
-  void onTimerTick() override {
+  void OnTimerTick() override {
     if (logTicks) log.push_back("tick");
   }
-  void onPictureKeyPress(std::int16_t characterCode) override {
+  void OnPictureKeyPress(std::int16_t characterCode) override {
     log.push_back("key " + std::to_string(characterCode));
     if (characterCode == '!') throw RunStopped{};
   }
-  void onPictureClick() override { log.push_back("click"); }
-  void onPictureDoubleClick() override {
+  void OnPictureClick() override { log.push_back("click"); }
+  void OnPictureDoubleClick() override {
     log.push_back("double-click");
     throw RunStopped{};
   }
-  void onPictureMouseMove(float x, float y) override {
+  void OnPictureMouseMove(int /*Button*/, int /*Shift*/, float x, float y) override {
     std::ostringstream move;
     move.precision(6);
     move << "move " << x << " " << y;

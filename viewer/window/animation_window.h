@@ -3,25 +3,26 @@
 #include <array>
 #include <cstdint>
 
+#include "form_events.h"
 #include "form_runtime.h"
 
 namespace viewer {
 
 // The one window: its state, its frame table and the handlers of its events. It knows the
-// runtime that hosts it only through FormRuntime.
-class AnimationWindow {
+// runtime that hosts it only through FormRuntime, which hands it its events through FormEvents.
+class AnimationWindow final : public FormEvents {
  public:
   static constexpr int kFrameCount = 21;  // entry 0 the still view, 1 to 20 the crank positions
 
   explicit AnimationWindow(FormRuntime& runtime) : runtime_(runtime) {}
 
-  void OnActivate();
-  void OnTimerTick();
-  void OnPictureKeyPress(std::int16_t keyAscii);
-  void OnPictureClick();
-  void OnPictureDoubleClick();  // ends the program
-  // Buttons and shift keys play no part in a move; x and y are in the picture area's user scale.
-  void OnPictureMouseMove(int button, int shift, float x, float y);
+  void OnActivate() override;
+  void OnTimerTick() override;
+  void OnPictureKeyPress(std::int16_t KeyAscii) override;
+  void OnPictureClick() override;
+  void OnPictureDoubleClick() override;  // ends the program
+  // Buttons and shift keys play no part in a move.
+  void OnPictureMouseMove(int Button, int Shift, float X, float Y) override;
 
   // The window state, 0 until first set.
   std::int16_t l = 0;    // frame position, 0 to 19

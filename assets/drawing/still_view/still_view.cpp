@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "still_view/camera.h"
-#include "still_view/mechanism.h"
+#include "camera.h"
+#include "mechanism.h"
 
 namespace drawing {
 

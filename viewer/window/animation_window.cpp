@@ -109,17 +109,17 @@ void AnimationWindow::OnTimerTick() {
   }
 }
 
-void AnimationWindow::OnPictureKeyPress(std::int16_t keyAscii) {
-  if (keyAscii == kEscape) {
+void AnimationWindow::OnPictureKeyPress(std::int16_t KeyAscii) {
+  if (KeyAscii == kEscape) {
     runtime_.quit();
   }
   for (const KeyCommand& key : kKeyCommands) {
-    if (keyAscii == key.character) {
+    if (KeyAscii == key.character) {
       n = key.command;
     }
   }
   // Space toggles the still view; every other character, commands included, turns it off.
-  spe = keyAscii == kSpace ? static_cast<std::int16_t>((spe + 1) % 2) : std::int16_t{0};
+  spe = KeyAscii == kSpace ? static_cast<std::int16_t>((spe + 1) % 2) : std::int16_t{0};
 }
 
 void AnimationWindow::OnPictureClick() {
@@ -138,11 +138,11 @@ void AnimationWindow::OnPictureClick() {
 
 void AnimationWindow::OnPictureDoubleClick() { runtime_.quit(); }
 
-void AnimationWindow::OnPictureMouseMove(int /*button*/, int /*shift*/, float x, float y) {
-  const float sum = x + y;  // rounded to single precision
+void AnimationWindow::OnPictureMouseMove(int /*Button*/, int /*Shift*/, float X, float Y) {
+  const float sum = X + Y;  // rounded to single precision
   if (nm == 0) {
     // Formed in double precision throughout, then rounded half to even.
-    const double v = static_cast<double>(x) * static_cast<double>(y) / 500.0 + 1.0;
+    const double v = static_cast<double>(X) * static_cast<double>(Y) / 500.0 + 1.0;
     // Far outside the area during a drag the formula can fall below 0, which no timer takes:
     // such a value stops the ticks, as 0 does.
     runtime_.setTimerInterval(std::max(roundHalfToEven(v), 0));

@@ -43,6 +43,19 @@ bool isOverPictureArea(int x, int y) {
   return x >= 0 && x < kClientWidth && y >= 0 && y < kClientHeight;
 }
 
+// The buttons held during a move: 1 left, 2 right, 4 middle.
+int heldButtons(Uint32 sdlButtons) {
+  return ((sdlButtons & SDL_BUTTON_LMASK) != 0 ? 1 : 0) |
+         ((sdlButtons & SDL_BUTTON_RMASK) != 0 ? 2 : 0) |
+         ((sdlButtons & SDL_BUTTON_MMASK) != 0 ? 4 : 0);
+}
+
+// The shift keys down during a move: 1 Shift, 2 Ctrl, 4 Alt.
+int shiftState(SDL_Keymod modifiers) {
+  return ((modifiers & KMOD_SHIFT) != 0 ? 1 : 0) | ((modifiers & KMOD_CTRL) != 0 ? 2 : 0) |
+         ((modifiers & KMOD_ALT) != 0 ? 4 : 0);
+}
+
 }  // namespace
 
 SdlRuntime::SdlRuntime()
@@ -134,7 +147,7 @@ void SdlRuntime::runWaitingEvents() {
 
 void SdlRuntime::runDueTick() {
   if (ticks_.takeDueTick(SteadyClock::now())) {
-    events_->onTimerTick();
+    events_->OnTimerTick();
   }
 }
 
@@ -182,7 +195,7 @@ void SdlRuntime::dispatchWindowEvent(const SDL_WindowEvent& event) {
   // window manager may never give, and without one none is given.
   if (!activated_) {
     activated_ = true;
-    events_->onActivate();
+    events_->OnActivate();
   }
 }
 
@@ -192,7 +205,7 @@ void SdlRuntime::dispatchButtonPress(const SDL_MouseButtonEvent& event) {
     return;
   }
   if (clicks_.press(event.clicks) == PictureClick::kDoubleClick) {
-    events_->onPictureDoubleClick();
+    events_->OnPictureDoubleClick();
   }
 }
 
@@ -201,7 +214,7 @@ void SdlRuntime::dispatchButtonRelease(const SDL_MouseButtonEvent& event) {
     return;
   }
   if (clicks_.release(isOverPictureArea(event.x, event.y)) == PictureClick::kClick) {
-    events_->onPictureClick();
+    events_->OnPictureClick();
   }
 }
 
@@ -210,13 +223,14 @@ void SdlRuntime::dispatchMove(const SDL_MouseMotionEvent& event) {
   // The picture area has no border and sits at the client area's top-left, so window
   // coordinates are its own; during a drag they run past its edges.
   const UserPoint point = pictureAreaToUserScale(event.x, event.y);
-  events_->onPictureMouseMove(point.x, point.y);
+  events_->OnPictureMouseMove(heldButtons(event.state), shiftState(SDL_GetModState()), point.x,
+                              point.y);
 }
 
 void SdlRuntime::dispatchKey(const SDL_Event& event) {
   if (!pictureAreaTakesInput()) return;
   for (const std::int16_t code : typedCharacters(event)) {
-    events_->onPictureKeyPress(code);
+    events_->OnPictureKeyPress(code);
   }
 }
 
