@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, only those missing.
+# Installs the Debian packages that building and running the viewer need, and with "tests"
+# those that testing and benchmarking need as well; only the ones missing.
+#
+#   bash scripts/install-packages.sh          # the viewer
+#   bash scripts/install-packages.sh tests    # the viewer, its tests and benchmarks
 set -euo pipefail
 
-packages=(
-  g++ cmake make pkg-config
-  libsdl2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev libxext-dev libxtst-dev xvfb
-)
+packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev)
+if [ "${1:-}" = tests ]; then
+  packages+=(
+    clang
+    libgtest-dev libgmock-dev libbenchmark-dev
+    libxext-dev libxtst-dev xvfb
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -19,5 +25,6 @@ if ((${#missing[@]})); then
   sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
 fi

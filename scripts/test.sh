@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Builds everything twice, plainly and with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test in both builds.
+# Builds everything three times, with GCC, with GCC under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and with Clang, warnings as errors in each, and runs every test in
+# every build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-packages.sh
+bash scripts/install-packages.sh tests
 
 jobs=$(nproc)
 
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVARNOK_WERROR=ON
-cmake --build build/release -j "$jobs"
-ctest --test-dir build/release --output-on-failure -j "$jobs"
+build_and_test() {
+  local folder=$1
+  shift
+  cmake -S . -B "$folder" -DVARNOK_WERROR=ON "$@"
+  cmake --build "$folder" -j "$jobs"
+  ctest --test-dir "$folder" --output-on-failure -j "$jobs"
+}
 
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVARNOK_WERROR=ON -DVARNOK_SANITIZE=ON \
+build_and_test build/release -DCMAKE_BUILD_TYPE=Release
+build_and_test build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVARNOK_SANITIZE=ON -DVARNOK_BENCHMARKS=OFF
+build_and_test build/clang -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
   -DVARNOK_BENCHMARKS=OFF
-cmake --build build/sanitize -j "$jobs"
-ctest --test-dir build/sanitize --output-on-failure -j "$jobs"

@@ -25,8 +25,11 @@ PixelBlock::PixelBlock(std::size_t bytes) {
   mapping_ = static_cast<std::uint8_t*>(mapping);
   const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(mapping_) % kLargePage;
   std::uint8_t* start = mapping_ + (misalignment == 0 ? 0 : kLargePage - misalignment);
-  // Only a hint: without large pages the block works the same, just slower to fill.
+#ifdef MADV_HUGEPAGE
+  // Only a hint, and Linux's alone: without large pages the block works the same, just slower
+  // to fill.
   static_cast<void>(madvise(start, usable, MADV_HUGEPAGE));
+#endif
   left_ = {start, bytes};
 }
 
