@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "key_translation.h"
+#include "prefault.h"
 #include "sdl_error.h"
 #include "user_scale.h"
 #include "wait_timeout.h"
@@ -241,11 +242,9 @@ void SdlRuntime::contentMayHaveChanged() {
 }
 
 void SdlRuntime::paint(PictureRef content) {
-  SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
-  requireSdl(screen != nullptr, "SDL_GetWindowSurface");
+  SDL_Surface* screen = windowSurface();
   if (content != nullptr) {
-    requireSdl(SDL_BlitSurface(content->surface(), nullptr, screen, nullptr) == 0,
-               "SDL_BlitSurface");
+    content->paint(screen);
   } else {
     // Without a picture the area shows white, the background of every picture.
     const Uint32 white = SDL_MapRGB(screen->format, 0xFF, 0xFF, 0xFF);
@@ -253,6 +252,18 @@ void SdlRuntime::paint(PictureRef content) {
   }
   requireSdl(SDL_UpdateWindowSurface(window_.get()) == 0, "SDL_UpdateWindowSurface");
   paintedContent_ = content;
+}
+
+SDL_Surface* SdlRuntime::windowSurface() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  requireSdl(surface != nullptr, "SDL_GetWindowSurface");
+  if (surface != surface_) {
+    // A new surface is about to be written whole.
+    prefaultForWriting(surface->pixels,
+                       static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h));
+    surface_ = surface;
+  }
+  return surface;
 }
 
 }  // namespace viewer

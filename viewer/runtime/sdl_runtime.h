@@ -23,7 +23,7 @@ namespace viewer {
 // holders, the timer, and the event loop that hands each event to the window.
 class SdlRuntime final : public FormRuntime {
  public:
-  // Builds the window, still hidden, and decodes the built-in pictures into the holders. The
+  // Builds the window, still hidden, and fills the holders with the built-in pictures. The
   // timer runs from here.
   SdlRuntime();
 
@@ -63,6 +63,7 @@ class SdlRuntime final : public FormRuntime {
   PictureRef screenContent() const { return pictureAreaVisible_ ? picture_ : nullptr; }
   void contentMayHaveChanged();
   void paint(PictureRef content);
+  SDL_Surface* windowSurface();
 
   SdlSession session_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
@@ -76,6 +77,7 @@ class SdlRuntime final : public FormRuntime {
   bool pictureAreaVisible_ = true;
   PictureRef picture_ = nullptr;
   std::optional<PictureRef> paintedContent_;  // none until the first paint and after an expose
+  SDL_Surface* surface_ = nullptr;             // the window surface last painted
 };
 
 }  // namespace viewer
