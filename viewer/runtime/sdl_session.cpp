@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "no_session_bus_launch.h"
 #include "sdl_error.h"
 
 namespace viewer {
@@ -21,6 +22,7 @@ SdlSession::SdlSession() {
   setHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
   // An ordinary window that leaves the screen saver alone.
   setHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  const NoSessionBusLaunch noSessionBusLaunch;
   requireSdl(SDL_Init(SDL_INIT_VIDEO) == 0, "SDL_Init");
 }
 
