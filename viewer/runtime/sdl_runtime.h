@@ -13,11 +13,21 @@
 #include "form_runtime.h"
 #include "paint_pacer.h"
 #include "picture.h"
+#include "quit_signals.h"
 #include "sdl_session.h"
 #include "tick_schedule.h"
 #include "x11_connection_wait.h"
 
 namespace viewer {
+
+// What the event loop has done since it started: its turns (one per wait), the times it had SDL
+// take in events from the window system, and its paints. A quiet window turns once per
+// deadline or event, and paints only when its content changed, at most once per refresh.
+struct LoopActivity {
+  std::int64_t turns = 0;
+  std::int64_t pumps = 0;
+  std::int64_t paints = 0;
+};
 
 // The form runtime over SDL2, on one thread: the fixed window, its picture area, the 21 image
 // holders, the timer, and the event loop that hands each event to the window.
@@ -38,15 +48,18 @@ class SdlRuntime final : public FormRuntime {
   void yieldToPendingEvents() override;
   [[noreturn]] void quit() override;
 
+  const LoopActivity& activity() const { return activity_; }
+
  private:
   struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
   };
 
-  void waitForNextEvent();
-  void waitOnXConnection(std::optional<TimePoint> deadline);
+  bool waitForNextEvent();
+  bool waitOnXConnection(std::optional<TimePoint> deadline);
   void waitInSdl(std::optional<TimePoint> deadline);
-  void runWaitingEvents();
+  bool windowSystemHasEvents() const;
+  void runWaitingEvents(bool takeInWindowSystemEvents);
   void runDueTick();
   void paintIfDue();
 
@@ -65,6 +78,7 @@ class SdlRuntime final : public FormRuntime {
   void paint(PictureRef content);
   SDL_Surface* windowSurface();
 
+  QuitSignals quitSignals_;  // first, so that SDL finds the signals taken
   SdlSession session_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   BuiltInPictures holders_;
@@ -78,6 +92,7 @@ class SdlRuntime final : public FormRuntime {
   PictureRef picture_ = nullptr;
   std::optional<PictureRef> paintedContent_;  // none until the first paint and after an expose
   SDL_Surface* surface_ = nullptr;             // the window surface last painted
+  LoopActivity activity_;
 };
 
 }  // namespace viewer
