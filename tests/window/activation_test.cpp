@@ -5,11 +5,17 @@
 
 #include "animation_window.h"
 #include "fake_runtime.h"
+#include "window_fields.h"
 
 namespace {
 
 using testing_support::FakeRuntime;
+using testing_support::fieldsOf;
+using testing_support::WindowFields;
 using viewer::AnimationWindow;
+
+// The state activation leaves on a new window: the start-up run from position 6.
+const WindowFields kStartUpRun{.l = 6, .n = 1, .v1 = 19, .v2 = 20};
 
 std::vector<std::string> expectedActivationCalls() {
   std::vector<std::string> calls = {"show", "take 0", "picture 0", "hide"};
@@ -37,27 +43,28 @@ TEST(Activation, FillsTheTableWithTwentyYieldsThenShowsTheStillView) {
 TEST(Activation, SetsTheStartUpRunAndLeavesEverythingElseAlone) {
   FakeRuntime runtime;
   AnimationWindow window(runtime);
-  // Fields that activation must not touch, given values it would not set.
+  // Every field given a value activation would not give it, so each one it sets shows.
+  window.l = 3;
+  window.n = -2;
   window.m = 1;
+  window.n1 = 3;
+  window.mm1 = 1;
   window.nm = 1;
   window.spe = 1;
-  window.n1 = 3;
+  window.hl = 1;
+  window.v1 = 5;
+  window.v2 = 7;
   window.XYold = 4.5F;
+  WindowFields expected = fieldsOf(window);
+  expected.l = 6;
+  expected.n = 1;
+  expected.hl = 0;
+  expected.v1 = 19;
+  expected.v2 = 20;
   window.OnActivate();
 
-  EXPECT_EQ(window.l, 6);
-  EXPECT_EQ(window.n, 1);
-  EXPECT_EQ(window.hl, 0);
-  EXPECT_EQ(window.v1, 19);
-  EXPECT_EQ(window.v2, 20);
-  EXPECT_EQ(window.m, 1);
-  EXPECT_EQ(window.mm, 0);
-  EXPECT_EQ(window.nm, 1);
-  EXPECT_EQ(window.spe, 1);
-  EXPECT_EQ(window.n1, 3);
-  EXPECT_EQ(window.XYold, 4.5F);
-  EXPECT_EQ(runtime.intervalsSet, 0);
-  EXPECT_EQ(runtime.interval, 500);
+  EXPECT_EQ(fieldsOf(window), expected);
+  EXPECT_TRUE(runtime.intervals.empty()) << "activation leaves the timer's interval alone";
 }
 
 TEST(Activation, TicksInsideTheYieldsMoveNothingAndLeaveTheStillViewShowing) {
@@ -68,18 +75,14 @@ TEST(Activation, TicksInsideTheYieldsMoveNothingAndLeaveTheStillViewShowing) {
     window.OnTimerTick();
     shownInYields.push_back(runtime.shownHolder());
     EXPECT_FALSE(runtime.visible);
-    EXPECT_EQ(window.l, 0);
-    EXPECT_EQ(window.n, 0);
-    EXPECT_EQ(window.v2, 0);
+    EXPECT_EQ(fieldsOf(window), WindowFields{}) << "a tick in a yield changes no field";
   };
   window.OnActivate();
 
   EXPECT_EQ(shownInYields, std::vector<int>(20, 1));
+  EXPECT_TRUE(runtime.visible);
   EXPECT_EQ(runtime.shownHolder(), 0);
-  EXPECT_EQ(window.l, 6);
-  EXPECT_EQ(window.n, 1);
-  EXPECT_EQ(window.m, 0);
-  EXPECT_EQ(window.mm, 0);
+  EXPECT_EQ(fieldsOf(window), kStartUpRun);
 }
 
 TEST(Activation, ATickBeforeActivationGivesTheEmptyEntryAndChangesNothing) {
@@ -88,8 +91,7 @@ TEST(Activation, ATickBeforeActivationGivesTheEmptyEntryAndChangesNothing) {
   window.OnTimerTick();
   EXPECT_EQ(runtime.calls, std::vector<std::string>{"picture -1"});
   EXPECT_EQ(runtime.shown, nullptr);
-  EXPECT_EQ(window.l, 0);
-  EXPECT_EQ(window.n, 0);
+  EXPECT_EQ(fieldsOf(window), WindowFields{});
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "activated_window.h"
+#include "window_fields.h"
 
 namespace {
 
 using testing_support::ActivatedWindow;
+using testing_support::fieldsOf;
 using testing_support::QuitCalled;
+using testing_support::WindowFields;
 
 // The picture area's user scale: 14.955 units across its 1017 pixels, 14.925 down its 769.
 float unitsAcross(int pixels) { return static_cast<float>(pixels * 14.955 / 1017.0); }
@@ -38,22 +42,22 @@ TEST(SpeedMode, EveryMoveSetsTheIntervalFromTheProductRoundedHalfToEven) {
       {500.0F, 500.0F, 501},    // far right of and below the area
   };
   ActivatedWindow fixture;
+  std::vector<std::int32_t> intervals;
   for (const Row& row : rows) {
     fixture.window.OnPictureMouseMove(0, 0, row.x, row.y);
-    EXPECT_EQ(fixture.runtime.interval, row.interval) << "x " << row.x << " y " << row.y;
+    intervals.push_back(row.interval);
+    EXPECT_EQ(fixture.runtime.intervals, intervals) << "x " << row.x << " y " << row.y
+        << ": every move sets the interval, also to the value it already has";
     EXPECT_EQ(fixture.window.XYold, row.x + row.y);
   }
-  EXPECT_EQ(fixture.runtime.intervalsSet, static_cast<int>(std::size(rows)))
-      << "every move sets the interval, also to the value it already has";
   EXPECT_EQ(fixture.window.n, 1) << "a move in speed mode leaves the motion alone";
 }
 
 TEST(SpeedMode, ButtonsAndShiftPlayNoPart) {
   ActivatedWindow fixture;
   fixture.window.OnPictureMouseMove(1, 1, 30.0F, 25.0F);
-  EXPECT_EQ(fixture.runtime.interval, 2);
   fixture.window.OnPictureMouseMove(2, 3, 1.0F, 1.0F);
-  EXPECT_EQ(fixture.runtime.interval, 1);
+  EXPECT_EQ(fixture.runtime.intervals, (std::vector<std::int32_t>{2, 1}));
 }
 
 TEST(DriveMode, AMoveStepsByHowXPlusYChanged) {
@@ -78,7 +82,7 @@ TEST(DriveMode, AMoveStepsByHowXPlusYChanged) {
     moveToPixel(fixture.window, row.fromX, row.fromY);
     moveToPixel(fixture.window, row.toX, row.toY);
     EXPECT_EQ(fixture.window.n, row.command) << row.what;
-    EXPECT_EQ(fixture.runtime.intervalsSet, 0) << row.what << ": drive mode leaves the interval";
+    EXPECT_TRUE(fixture.runtime.intervals.empty()) << row.what << ": drive mode sets no interval";
   }
 }
 
@@ -157,21 +161,20 @@ TEST(DriveMode, KeysAndTicksDuringDriveModeDoNotTouchTheSavedMotion) {
   EXPECT_EQ(fixture.entriesShownByTicks(1), std::vector<int>{7}) << "and running backward again";
 }
 
-TEST(DoubleClick, TogglesTheModeLikeAClickThenQuits) {
-  struct Row {
-    int modeBefore;
-    int modeAfter;
-  };
-  for (const Row row : {Row{0, 1}, Row{1, 0}}) {
+// The click of a double-click's first press, which toggles the mode, comes from the runtime
+// before the double-click; the double-click itself only ends the program, so the mode toggles
+// once and nothing more is shown or set.
+TEST(DoubleClick, EndsTheProgramInEitherModeAndDoesNothingElse) {
+  for (const bool driveMode : {false, true}) {
     ActivatedWindow fixture;
     auto& w = fixture.window;
-    if (row.modeBefore == 1) w.OnPictureClick();
     fixture.setMotion(9, 3, 0, 0);
-    // The click of the double-click's first press comes before the double-click.
-    w.OnPictureClick();
-    EXPECT_THROW(w.OnPictureDoubleClick(), QuitCalled);
-    EXPECT_EQ(w.nm, row.modeAfter);
-    EXPECT_EQ(fixture.runtime.calls.back(), "quit");
+    if (driveMode) w.OnPictureClick();
+    const WindowFields before = fieldsOf(w);
+    const char* mode = driveMode ? "drive mode" : "speed mode";
+    EXPECT_THROW(w.OnPictureDoubleClick(), QuitCalled) << mode;
+    EXPECT_EQ(fixture.runtime.calls, std::vector<std::string>{"quit"}) << mode;
+    EXPECT_EQ(fieldsOf(w), before) << mode;
   }
 }
 
