@@ -40,6 +40,9 @@ TEST(SpeedMode, EveryMoveSetsTheIntervalFromTheProductRoundedHalfToEven) {
       {-40.0F, 25.0F, 0},       // -1000: -1, which no timer takes, stops the ticks as 0 does
       {25.0F, -400.0F, 0},      // far above and to the right while dragging
       {500.0F, 500.0F, 501},    // far right of and below the area
+      // Pixel (2362, 2596) during a drag, as the user scale gives it: 4.50000017 goes to 5,
+      // where a product formed in single precision would come to 4.5 and go to 4.
+      {34.7332458F, 50.3840065F, 5},
   };
   ActivatedWindow fixture;
   std::vector<std::int32_t> intervals;
