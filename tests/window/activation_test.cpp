@@ -11,6 +11,7 @@ namespace {
 
 using testing_support::FakeRuntime;
 using testing_support::fieldsOf;
+using testing_support::setFields;
 using testing_support::WindowFields;
 using viewer::AnimationWindow;
 
@@ -43,27 +44,14 @@ TEST(Activation, FillsTheTableWithTwentyYieldsThenShowsTheStillView) {
 TEST(Activation, SetsTheStartUpRunAndLeavesEverythingElseAlone) {
   FakeRuntime runtime;
   AnimationWindow window(runtime);
-  // Every field given a value activation would not give it, so each one it sets shows.
-  window.l = 3;
-  window.n = -2;
-  window.m = 1;
-  window.n1 = 3;
-  window.mm1 = 1;
-  window.nm = 1;
-  window.spe = 1;
-  window.hl = 1;
-  window.v1 = 5;
-  window.v2 = 7;
-  window.XYold = 4.5F;
-  WindowFields expected = fieldsOf(window);
-  expected.l = 6;
-  expected.n = 1;
-  expected.hl = 0;
-  expected.v1 = 19;
-  expected.v2 = 20;
+  // Values activation would not give, so that each field it sets, and each it keeps, shows.
+  setFields(window, {.l = 3, .n = -2, .m = 1, .n1 = 3, .mm1 = 1, .nm = 1, .spe = 1, .hl = 1,
+                     .v1 = 5, .v2 = 7, .XYold = 4.5F});
   window.OnActivate();
 
-  EXPECT_EQ(fieldsOf(window), expected);
+  EXPECT_EQ(fieldsOf(window), (WindowFields{.l = 6, .n = 1, .m = 1, .n1 = 3, .mm1 = 1, .nm = 1,
+                                            .spe = 1, .hl = 0, .v1 = 19, .v2 = 20, .XYold = 4.5F}))
+      << "n, hl, l, v1 and v2 set for the start-up run, the others kept";
   EXPECT_TRUE(runtime.intervals.empty()) << "activation leaves the timer's interval alone";
 }
 

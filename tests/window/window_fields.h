@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 
 #include "animation_window.h"
@@ -16,6 +17,23 @@ struct WindowFields {
 
 inline WindowFields fieldsOf(const viewer::AnimationWindow& w) {
   return {w.l, w.n, w.m, w.mm, w.n1, w.m1, w.mm1, w.nm, w.spe, w.hl, w.v1, w.v2, w.XYold};
+}
+
+inline void setFields(viewer::AnimationWindow& w, const WindowFields& f) {
+  const auto field = [](int value) { return static_cast<std::int16_t>(value); };
+  w.l = field(f.l);
+  w.n = field(f.n);
+  w.m = field(f.m);
+  w.mm = field(f.mm);
+  w.n1 = field(f.n1);
+  w.m1 = field(f.m1);
+  w.mm1 = field(f.mm1);
+  w.nm = field(f.nm);
+  w.spe = field(f.spe);
+  w.hl = field(f.hl);
+  w.v1 = field(f.v1);
+  w.v2 = field(f.v2);
+  w.XYold = f.XYold;
 }
 
 inline std::ostream& operator<<(std::ostream& out, const WindowFields& f) {
