@@ -18,9 +18,15 @@ using testing_support::WindowFields;
 float unitsAcross(int pixels) { return static_cast<float>(pixels * 14.955 / 1017.0); }
 float unitsDown(int pixels) { return static_cast<float>(pixels * 14.925 / 769.0); }
 
-void moveToPixel(viewer::AnimationWindow& window, int px, int py) {
-  window.OnPictureMouseMove(0, 0, unitsAcross(px), unitsDown(py));
+struct Point {
+  float x, y;  // user-scale units
+};
+Point pixel(int px, int py) { return {unitsAcross(px), unitsDown(py)}; }
+
+void moveTo(viewer::AnimationWindow& window, Point point) {
+  window.OnPictureMouseMove(0, 0, point.x, point.y);
 }
+void moveToPixel(viewer::AnimationWindow& window, int px, int py) { moveTo(window, pixel(px, py)); }
 
 TEST(SpeedMode, EveryMoveSetsTheIntervalFromTheProductRoundedHalfToEven) {
   struct Row {
@@ -66,36 +72,29 @@ TEST(SpeedMode, ButtonsAndShiftPlayNoPart) {
 TEST(DriveMode, AMoveStepsByHowXPlusYChanged) {
   struct Row {
     const char* what;
-    int fromX, fromY, toX, toY;  // pixels
+    Point from, to;
     int command;
   };
   const Row rows[] = {
-      {"right", 500, 300, 510, 300, 2},
-      {"left", 500, 300, 490, 300, -2},
-      {"down", 500, 300, 500, 310, 2},
-      {"up", 500, 300, 500, 290, -2},
-      {"still: equal sums count as forward", 500, 300, 500, 300, 2},
-      {"up and right by as many pixels", 500, 300, 510, 290, -2},
-      {"down and left by as many pixels", 500, 300, 490, 310, 2},
-      {"far outside during a drag", 500, 300, -5000, -9000, -2},
+      {"right", pixel(500, 300), pixel(510, 300), 2},
+      {"left", pixel(500, 300), pixel(490, 300), -2},
+      {"down", pixel(500, 300), pixel(500, 310), 2},
+      {"up", pixel(500, 300), pixel(500, 290), -2},
+      {"still: equal sums count as forward", pixel(500, 300), pixel(500, 300), 2},
+      {"up and right by as many pixels", pixel(500, 300), pixel(510, 290), -2},
+      {"down and left by as many pixels", pixel(500, 300), pixel(490, 310), 2},
+      {"far outside during a drag", pixel(500, 300), pixel(-5000, -9000), -2},
+      // In double precision 0.1f + 0.2f lies below 0.3f; rounded to a float it equals it.
+      {"sums equal in single precision", {0.3F, 0.0F}, {0.1F, 0.2F}, 2},
   };
   for (const Row& row : rows) {
     ActivatedWindow fixture;
     fixture.window.OnPictureClick();
-    moveToPixel(fixture.window, row.fromX, row.fromY);
-    moveToPixel(fixture.window, row.toX, row.toY);
+    moveTo(fixture.window, row.from);
+    moveTo(fixture.window, row.to);
     EXPECT_EQ(fixture.window.n, row.command) << row.what;
     EXPECT_TRUE(fixture.runtime.intervals.empty()) << row.what << ": drive mode sets no interval";
   }
-}
-
-TEST(DriveMode, SumsAreComparedInSinglePrecision) {
-  ActivatedWindow fixture;
-  fixture.window.OnPictureClick();
-  fixture.window.OnPictureMouseMove(0, 0, 0.3F, 0.0F);
-  // In double precision 0.1f + 0.2f lies below 0.3f; rounded to a float it equals it.
-  fixture.window.OnPictureMouseMove(0, 0, 0.1F, 0.2F);
-  EXPECT_EQ(fixture.window.n, 2);
 }
 
 TEST(DriveMode, FirstMoveComparesWithTheLastMoveBeforeTheClick) {
