@@ -15,25 +15,39 @@ struct WindowFields {
   bool operator==(const WindowFields&) const = default;
 };
 
+namespace window_fields_detail {
+
+using viewer::AnimationWindow;
+
+// Each whole-number field of the window beside its copy, so that reading and writing the
+// fields go through one list and cannot miss one.
+struct FieldPair {
+  std::int16_t AnimationWindow::*field;
+  int WindowFields::*copy;
+};
+inline constexpr FieldPair kFieldPairs[] = {
+    {&AnimationWindow::l, &WindowFields::l},     {&AnimationWindow::n, &WindowFields::n},
+    {&AnimationWindow::m, &WindowFields::m},     {&AnimationWindow::mm, &WindowFields::mm},
+    {&AnimationWindow::n1, &WindowFields::n1},   {&AnimationWindow::m1, &WindowFields::m1},
+    {&AnimationWindow::mm1, &WindowFields::mm1}, {&AnimationWindow::nm, &WindowFields::nm},
+    {&AnimationWindow::spe, &WindowFields::spe}, {&AnimationWindow::hl, &WindowFields::hl},
+    {&AnimationWindow::v1, &WindowFields::v1},   {&AnimationWindow::v2, &WindowFields::v2},
+};
+
+}  // namespace window_fields_detail
+
 inline WindowFields fieldsOf(const viewer::AnimationWindow& w) {
-  return {w.l, w.n, w.m, w.mm, w.n1, w.m1, w.mm1, w.nm, w.spe, w.hl, w.v1, w.v2, w.XYold};
+  WindowFields fields;
+  for (const auto& pair : window_fields_detail::kFieldPairs) fields.*pair.copy = w.*pair.field;
+  fields.XYold = w.XYold;
+  return fields;
 }
 
-inline void setFields(viewer::AnimationWindow& w, const WindowFields& f) {
-  const auto field = [](int value) { return static_cast<std::int16_t>(value); };
-  w.l = field(f.l);
-  w.n = field(f.n);
-  w.m = field(f.m);
-  w.mm = field(f.mm);
-  w.n1 = field(f.n1);
-  w.m1 = field(f.m1);
-  w.mm1 = field(f.mm1);
-  w.nm = field(f.nm);
-  w.spe = field(f.spe);
-  w.hl = field(f.hl);
-  w.v1 = field(f.v1);
-  w.v2 = field(f.v2);
-  w.XYold = f.XYold;
+inline void setFields(viewer::AnimationWindow& w, const WindowFields& fields) {
+  for (const auto& pair : window_fields_detail::kFieldPairs) {
+    w.*pair.field = static_cast<std::int16_t>(fields.*pair.copy);
+  }
+  w.XYold = fields.XYold;
 }
 
 inline std::ostream& operator<<(std::ostream& out, const WindowFields& f) {
