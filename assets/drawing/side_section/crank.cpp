@@ -1,5 +1,6 @@
 // The crank, turned to the crank angle: counterweight, web, hub and crank pin in one ochre
 // dither, with the circle line on the hub.
+#include "dithered_colours.h"
 #include "painting.h"
 #include "shading.h"
 #include "side_section_colours.h"
@@ -34,7 +35,7 @@ void drawCrank(Canvas& canvas, const CrankMechanism& mechanism) {
       return std::nullopt;
     }
     if (std::abs(length(p - kCentre) - kHubLineRadius) < kHubLineHalfWidth) return hubLine(x, y);
-    return ochre(x, y);
+    return side_colours::ochre(x, y);
   });
 }
 

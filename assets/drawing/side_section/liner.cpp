@@ -1,5 +1,6 @@
 // The liner: the bore, its light flat faces, the lower port, and the openings behind the port
 // panel's windows.
+#include "dithered_colours.h"
 #include "painting.h"
 #include "shading.h"
 #include "side_section_colours.h"
@@ -34,7 +35,7 @@ void drawLiner(Canvas& canvas) {
   for (const Box& face : {kUpperFace, kLowerFace, kEndFace}) {
     paintArea(canvas, face, [](int x, int y, Point2) -> std::optional<ColourIndex> {
       if (kUpperFaceGap.contains(x, y) || kLowerFaceGap.contains(x, y)) return std::nullopt;
-      return flatGrey(x, y);
+      return side_colours::flatGrey(x, y);
     });
   }
   paintShape(canvas, {690, 252, 808, 317}, lowerPort(),

@@ -2,6 +2,7 @@
 // cut open below, with its ring groove, the skirt and far-wall openings and the piston pin.
 #include <cmath>
 
+#include "dithered_colours.h"
 #include "painting.h"
 #include "shading.h"
 #include "side_section_colours.h"
@@ -87,7 +88,7 @@ void drawPiston(Canvas& canvas, const CrankMechanism& m, const Canvas& behindPis
               if (fromPin < kPinHole) return behindPiston.at(x, y);
 
               const int fromCrown = crown - x;
-              if (fromCrown >= kGrooveNear && fromCrown <= kGrooveFar) return maroon(x, y);
+              if (fromCrown >= kGrooveNear && fromCrown <= kGrooveFar) return side_colours::maroon(x, y);
               if (isSectionFace(fromCrown, y)) return side_colours::kSectionFace;
 
               const bool rodInFront = connectingRodContains(m, p);
