@@ -11,15 +11,16 @@
 namespace drawing::side_layers {
 namespace {
 
-constexpr int kTop = 118;
-constexpr int kBottom = 341;
-constexpr int kLength = 305;
+// As high as the bore.
+constexpr int kTop = FixedParts::kBore.top;
+constexpr int kBottom = FixedParts::kBore.bottom;
+constexpr int kLength = CrankMechanism::kPistonLength;
 constexpr int kFirstCutOpenRow = 252;
 constexpr double kAxisY = CrankMechanism::kCrankCentre.y;
 
 // Everything below counts columns left of the crown face: 0 is the crown face's own column.
-constexpr int kGrooveNear = 13;
-constexpr int kGrooveFar = 17;
+constexpr int kGrooveNear = CrankMechanism::kRingGrooveNear;
+constexpr int kGrooveFar = CrankMechanism::kRingGrooveFar;
 constexpr int kCrownSectionWidth = 13;  // the crown's cut face, up to the groove
 constexpr int kBottomStripTop = 334;
 
@@ -52,8 +53,8 @@ ColourIndex outerSurface(int x, int y) {
 }
 
 // The piston pin: a light grey ring with dark outlines at both edges.
-constexpr double kPinHole = 18;
-constexpr double kPinOuter = 36;
+constexpr double kPinHole = CrankMechanism::kPistonPinHoleRadius;
+constexpr double kPinOuter = CrankMechanism::kPistonPinRadius;
 std::optional<ColourIndex> pistonPin(int x, int y, double r) {
   if (r < 20.5) return side_colours::kGreyShades[1];
   if (r >= 33.5) return side_colours::kGreyShades[0];
@@ -88,7 +89,8 @@ void drawPiston(Canvas& canvas, const CrankMechanism& m, const Canvas& behindPis
               if (fromPin < kPinHole) return behindPiston.at(x, y);
 
               const int fromCrown = crown - x;
-              if (fromCrown >= kGrooveNear && fromCrown <= kGrooveFar) return side_colours::maroon(x, y);
+              if (fromCrown >= kGrooveNear && fromCrown <= kGrooveFar)
+                return side_colours::maroon(x, y);
               if (isSectionFace(fromCrown, y)) return side_colours::kSectionFace;
 
               const bool rodInFront = connectingRodContains(m, p);
