@@ -14,7 +14,8 @@ namespace drawing {
 struct Fin {
   int left;
   int right;
-  int tipRowAbove;  // the fin below the barrel mirrors it about the axis
+  int tipRowAbove;  // the housing's top row, but a row or two lower for the last two fins;
+                    // the fin below the barrel mirrors it about the axis
 };
 
 // The fixed parts: the housing round the cylinder and the liner inside it. The cylinder's axis

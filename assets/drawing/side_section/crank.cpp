@@ -16,6 +16,7 @@ constexpr double kHubLineHalfWidth = 1.75;
 constexpr double kCounterweightRadius = CrankMechanism::kCounterweightRadius;
 constexpr double kCounterweightSpan = CrankMechanism::kCounterweightSpan;
 
+// A checkerboard of its two colours.
 ColourIndex hubLine(int x, int y) { return side_colours::kHubLine[std::size_t((x + y) & 1)]; }
 
 }  // namespace

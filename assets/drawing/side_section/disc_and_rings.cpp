@@ -27,7 +27,7 @@ void drawBearingAndGapRings(Canvas& canvas) {
   paintArea(canvas, boxAround(kCentre, kBearingOuter),
             [](int x, int y, Point2 p) -> std::optional<ColourIndex> {
               const double r = length(p - kCentre);
-              if (r < 67.5 || r >= kBearingOuter) return std::nullopt;
+              if (r < CrankMechanism::kHubRadius || r >= kBearingOuter) return std::nullopt;
               if (r < 83.5) return side_colours::maroon(x, y);
               // A hair of dark purple parts the gap ring from the bearing ring.
               if (r < kBearingInner) return side_colours::kMaroons[3];

@@ -28,7 +28,8 @@ bool rightOfChamfer(Point2 p) {
   return cross(kChamferBottom - kChamferTop, q - kChamferTop) <= 0;
 }
 
-// The duct stub's cut top: the housing's top edge dips over the duct's columns.
+// The duct stub's cut top: over the duct's columns the housing's top edge dips to row 83 along
+// a quarter sine, runs level from column 772 to 785, and climbs straight back.
 double topEdgeOfNeck(int x) {
   if (x < kDuctLeft || x > kDuctRight) return FixedParts::kHousingTop;
   if (x < 772) {

@@ -33,7 +33,7 @@ constexpr Columns kBottomStripAtOpenEnd = {199, kLength - 1};
 constexpr Columns kBottomStripMiddle = {105, 129};
 
 // The section face left of the groove: a wedge growing from nothing at about row 258 to
-// twelve columns wide from about row 310 down.
+// thirteen columns wide, 18 to 30 left of the crown face, from about row 310 down.
 bool inWedge(int fromCrown, int y) {
   const double width = std::clamp((y - 258) * 13.0 / (310 - 258), 0.0, 13.0);
   return fromCrown > kGrooveFar && fromCrown <= kGrooveFar + width;
@@ -78,8 +78,10 @@ struct PistonOpenings {
 void drawPiston(Canvas& canvas, const CrankMechanism& m, const Canvas& behindPiston) {
   const int crown = m.crownFaceColumn;
   const PistonOpenings openings(crown);
-  // A picture of its own paints the flat faces a shade lighter.
-  const ColourIndex flat = std::lround(m.thetaDegrees) == 36 ? side_colours::kPistonFlatLighter
+  // The piston's flat faces are #0000FF in every picture but 13, the crank at 36 degrees, whose
+  // piston is a touch darker, #0000F3. That blue belongs to the picture set, not to the light:
+  // nothing else in picture 13 differs, so the angle alone picks it out.
+  const ColourIndex flat = std::lround(m.thetaDegrees) == 36 ? side_colours::kPistonFlatAt36Degrees
                                                              : side_colours::kPistonFlat;
 
   paintArea(canvas, {crown - kLength + 1, kTop, crown, kBottom},
