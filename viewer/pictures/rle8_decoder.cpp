@@ -4,14 +4,15 @@
 #include <string>
 
 #include "bad_bitmap.h"
+#include "bitmap_format.h"
 
 namespace viewer {
 namespace {
 
-constexpr std::uint8_t kEscape = 0;
-constexpr std::uint8_t kEndOfLine = 0;
-constexpr std::uint8_t kEndOfBitmap = 1;
-constexpr std::uint8_t kDelta = 2;
+using bitmap_format::kDelta;
+using bitmap_format::kEndOfBitmap;
+using bitmap_format::kEndOfLine;
+using bitmap_format::kEscape;
 
 // A cursor over the picture in the data's own order: `row_` counts stored rows
 // from the bottom. Every write is checked against the row's end first, so a bad
