@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "sdl_error.h"
+#include "display_choice.h"
 
 namespace viewer {
 namespace {
@@ -17,11 +17,17 @@ SdlSession::SdlSession() {
   // and no OpenGL context is made, which under a software rasteriser costs far more time and
   // memory than the pictures themselves.
   setHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const DisplayChoice display(DisplayEnvironment::ofThisProcess());
+  if (!display.driverList().empty()) {
+    setHint(SDL_HINT_VIDEODRIVER, display.driverList().c_str());
+  }
   // While a button pressed over the window is held, moves keep coming wherever the pointer goes.
   setHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
   // An ordinary window that leaves the screen saver alone.
   setHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  requireSdl(SDL_Init(SDL_INIT_VIDEO) == 0, "SDL_Init");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    throw display.failure(SDL_GetError());
+  }
 }
 
 SdlSession::~SdlSession() { SDL_Quit(); }
