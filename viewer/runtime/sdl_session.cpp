@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "display_choice.h"
+#include "x11_connection_loss.h"
 
 namespace viewer {
 namespace {
@@ -13,6 +14,7 @@ void setHint(const char* name, const char* value) { static_cast<void>(SDL_SetHin
 }  // namespace
 
 SdlSession::SdlSession() {
+  endProgramOnLostXConnection();
   // The window surface without a renderer: an 8-bit picture is converted while it is blitted,
   // and no OpenGL context is made, which under a software rasteriser costs far more time and
   // memory than the pictures themselves.
