@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 
 #include "polling.h"
@@ -120,7 +120,8 @@ std::string ChildProcess::errorOutput() const {
   }
   char buffer[4096];
   for (;;) {
-    const ssize_t count = pread(errorFile_, buffer, sizeof buffer, static_cast<off_t>(output.size()));
+    const ssize_t count =
+        pread(errorFile_, buffer, sizeof buffer, static_cast<off_t>(output.size()));
     if (count <= 0) {
       return output;
     }

@@ -31,7 +31,8 @@ class Wayland : public ::testing::Test {
   ScreenPoint windowCentre() const {
     const WindowGeometry output =
         windowGeometry(weston_.hostDisplay(), weston_.outputWindow()).value_or(WindowGeometry{});
-    return {output.x + window_->x + window_->width / 2, output.y + window_->y + window_->height / 2};
+    return {output.x + window_->x + window_->width / 2,
+            output.y + window_->y + window_->height / 2};
   }
 
   WestonDisplay weston_{1000, 460};

@@ -11,9 +11,9 @@ namespace {
 
 constexpr const char* kWestonPath = "/usr/bin/weston";
 constexpr const char* kSocketName = "wayland-varnok";
-constexpr int kRoom = 100;        // pixels of output beside a window, across and down
-constexpr int kPanelHeight = 32;  // the desktop shell's panel along the output's top
-constexpr int kScreenMargin = 100;  // pixels of the host's screen right of weston's window
+constexpr int kRoom = 100;           // pixels of output beside a window, across and down
+constexpr int kPanelHeight = 32;     // the desktop shell's panel along the output's top
+constexpr int kScreenMargin = 100;   // pixels of the host's screen right of weston's window
 constexpr milliseconds kStartTimeout(30000);
 
 Command westonCommand(const std::string& hostName, const std::string& runtimeFolder, int width,
@@ -44,8 +44,9 @@ WestonDisplay::WestonDisplay(int windowWidth, int windowHeight)
     : server_(windowWidth + kRoom + kScreenMargin, windowHeight + kPanelHeight + kRoom),
       host_(server_.name()),
       input_(host_.display()) {
-  weston_ = std::make_unique<ChildProcess>(westonCommand(
-      server_.name(), runtimeFolder_.path(), windowWidth + kRoom, windowHeight + kPanelHeight + kRoom));
+  weston_ = std::make_unique<ChildProcess>(westonCommand(server_.name(), runtimeFolder_.path(),
+                                                         windowWidth + kRoom,
+                                                         windowHeight + kPanelHeight + kRoom));
   const std::string socket = runtimeFolder_.path() + "/" + kSocketName;
   const bool started = pollUntil(
       [&] {
