@@ -12,6 +12,7 @@ if [ "${1:-}" = tests ]; then
     clang
     libgtest-dev libgmock-dev libbenchmark-dev
     libxext-dev libxtst-dev xvfb
+    weston
   )
 fi
 

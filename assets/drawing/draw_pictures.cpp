@@ -1,4 +1,4 @@
-// Draws the 21 pictures and writes them as bitmap files into the folder given.
+// Draws every picture of the picture list and writes them as bitmap files into the folder given.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>

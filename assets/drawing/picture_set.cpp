@@ -1,7 +1,6 @@
 #include "picture_set.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "bitmap_file.h"
 #include "side_section.h"
@@ -22,9 +21,7 @@ std::vector<std::uint8_t> pictureFile(int picture) {
 }
 
 std::string pictureFileName(int picture) {
-  char name[32];
-  std::snprintf(name, sizeof name, "picture-%02d.bmp", picture);
-  return name;
+  return std::string(picture_list::kFileNames.at(static_cast<std::size_t>(picture)));
 }
 
 }  // namespace drawing

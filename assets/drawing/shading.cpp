@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "side_section_colours.h"
-
 namespace drawing {
 namespace {
 
 constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
-int bayerRank(int x, int y) { return kBayer[y & 3][x & 3]; }
+// 1/32 to 31/32: a level this far above a shade takes the next one up.
+double ditherThreshold(int x, int y) { return (orderedDitherRank(x, y) + 0.5) / 16.0; }
 
 }  // namespace
 
-double ditherThreshold(int x, int y) { return (bayerRank(x, y) + 0.5) / 16.0; }
+int orderedDitherRank(int x, int y) { return kBayer[y & 3][x & 3]; }
 
 ColourIndex ditheredShade(std::span<const ColourIndex> shades, double level, int x, int y) {
   const double top = static_cast<double>(shades.size() - 1);
@@ -30,24 +29,6 @@ double litCylinderLevel(double across, std::size_t shadeCount) {
   const double brightness = std::sqrt(std::max(0.0, 1.0 - across * across));
   constexpr double kFullyLit = 0.992;
   return static_cast<double>(shadeCount - 1) * std::min(1.0, brightness / kFullyLit);
-}
-
-ColourIndex flatGrey(int x, int y) {
-  return bayerRank(x, y) < 3 ? side_colours::kGreyFlatLight : side_colours::kGreyFlat;
-}
-
-ColourIndex ochre(int x, int y) {
-  // 5, 5, 3 and 3 of every 16 pixels: about a third each of the first two, a fifth each of
-  // the others.
-  const int rank = bayerRank(x, y);
-  const std::size_t which = rank < 5 ? 0 : rank < 10 ? 1 : rank < 13 ? 2 : 3;
-  return side_colours::kOchres[which];
-}
-
-ColourIndex maroon(int x, int y) {
-  const int rank = bayerRank(x, y);
-  const std::size_t which = rank == 15 ? 1 : rank == 7 ? 2 : rank == 11 ? 4 : 0;
-  return side_colours::kMaroons[which];
 }
 
 }  // namespace drawing

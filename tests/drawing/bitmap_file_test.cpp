@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "bitmap_format.h"
 #include "strict_rle8_reader.h"
 
 namespace {
@@ -131,6 +133,34 @@ TEST(StrictRle8Reader, NamesEveryBreakOfTheRunRules) {
   };
   for (const Bad& row : rows) {
     EXPECT_FALSE(picture_tests::readStrictRow(row.bytes, 0, 4).faults.empty()) << row.name;
+  }
+}
+
+TEST(StrictRle8Reader, NamesEveryBreakOfTheFileRules) {
+  namespace format = bitmap_format;
+  using File = std::vector<std::uint8_t>;
+  // One colour all over: every stored row is four encoded runs, 8 bytes, then its escape.
+  const File good = drawing::writeBitmapFile(Canvas(255), drawing::palette());
+  ASSERT_TRUE(picture_tests::readStrictBitmap(good).faults.empty());
+  constexpr std::size_t kFirstRowEscape = format::kPixelDataOffset + 8;
+  struct Bad {
+    const char* name;
+    std::function<void(File&)> spoil;
+  };
+  const Bad files[] = {
+      {"width of 999", [](File& f) { format::writeU32(f, format::field::kWidth, 999); }},
+      {"255 colours", [](File& f) { format::writeU32(f, format::field::kColoursUsed, 255); }},
+      {"file size one short",
+       [](File& f) { format::writeU32(f, format::field::kFileSize, std::uint32_t(f.size() - 1)); }},
+      {"a byte after the image size", [](File& f) { f.push_back(0); }},
+      {"end-of-bitmap after the first stored row", [](File& f) { f[kFirstRowEscape + 1] = 1; }},
+      {"end-of-line after the last stored row", [](File& f) { f.back() = 0; }},
+      {"a row one pixel short", [](File& f) { f[kFirstRowEscape - 2] -= 1; }},
+  };
+  for (const Bad& bad : files) {
+    File file = good;
+    bad.spoil(file);
+    EXPECT_FALSE(picture_tests::readStrictBitmap(file).faults.empty()) << bad.name;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "committed_pictures.h"
+#include "picture_set.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ TEST_P(SideSection, ColoursComeFromTheSideSectionTable) {
   EXPECT_LE(strays, 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures1To20, SideSection, testing::Range(1, 21),
+INSTANTIATE_TEST_SUITE_P(Pictures1To20, SideSection, testing::Range(1, drawing::kPictureCount),
                          picture_tests::pictureTestName);
 
 TEST(SideSections, PicturesMirroredAboutTheAxisShareTheCrownColumn) {

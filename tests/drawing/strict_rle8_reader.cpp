@@ -2,35 +2,29 @@
 
 #include <algorithm>
 
+#include "bad_bitmap.h"
+#include "bitmap_format.h"
+#include "canvas.h"
+#include "rle8_bitmap_file.h"
+
 namespace picture_tests {
 namespace {
 
-constexpr std::uint8_t kEscape = 0;
-constexpr std::uint8_t kEndOfLine = 0;
-constexpr std::uint8_t kEndOfBitmap = 1;
-constexpr std::uint8_t kDelta = 2;
-constexpr std::uint32_t kPixelDataOffset = 1078;
-
-class LittleEndian {
- public:
-  explicit LittleEndian(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  std::uint32_t u16(std::size_t at) const {
-    return at + 2 <= bytes_.size() ? std::uint32_t(bytes_[at] | bytes_[at + 1] << 8) : 0;
-  }
-  std::uint32_t u32(std::size_t at) const { return u16(at) | u16(at + 2) << 16; }
-
- private:
-  std::span<const std::uint8_t> bytes_;
-};
+namespace format = bitmap_format;
+using format::kDelta;
+using format::kEndOfBitmap;
+using format::kEndOfLine;
+using format::kEscape;
 
 std::string at(std::size_t offset) { return " at byte " + std::to_string(offset); }
 
-struct HeaderField {
-  const char* name;
-  std::size_t offset;
-  bool wide;  // 32 bits, else 16
-  std::uint32_t expected;
-};
+void expectField(std::vector<std::string>& faults, const char* name, std::size_t value,
+                 std::size_t expected) {
+  if (value != expected) {
+    faults.push_back(std::string(name) + " is " + std::to_string(value) + ", not " +
+                     std::to_string(expected));
+  }
+}
 
 }  // namespace
 
@@ -56,7 +50,8 @@ StrictRow readStrictRow(std::span<const std::uint8_t> data, std::size_t start, s
                            std::to_string(row.pixels.size()) + " pixels of a row" + at(i));
       break;
     }
-    if (second % 2 != 0 || second < 4 || second > 254) {
+    if (second % 2 != 0 || second < format::kShortestAbsoluteRun ||
+        second > format::kLongestAbsoluteRun) {
       row.faults.push_back("absolute run of " + std::to_string(second) + at(i));
     }
     if (second > left) row.faults.push_back("absolute run crosses the row's end" + at(i));
@@ -75,50 +70,35 @@ StrictRow readStrictRow(std::span<const std::uint8_t> data, std::size_t start, s
 
 StrictBitmap readStrictBitmap(std::span<const std::uint8_t> file) {
   StrictBitmap bitmap;
-  if (file.size() < kPixelDataOffset) {
-    bitmap.faults.push_back("shorter than its headers and colour table");
+  viewer::Rle8BitmapFile parts;
+  try {
+    parts = viewer::readRle8BitmapFile(file);
+  } catch (const viewer::BadBitmap& bad) {
+    bitmap.faults.emplace_back(bad.what());
     return bitmap;
   }
-  const LittleEndian read(file);
-  const auto fileSize = static_cast<std::uint32_t>(file.size());
-  const HeaderField fields[] = {
-      {"signature", 0, false, 'B' | 'M' << 8},
-      {"file size", 2, true, fileSize},
-      {"first reserved field", 6, false, 0},
-      {"second reserved field", 8, false, 0},
-      {"pixel data offset", 10, true, kPixelDataOffset},
-      {"information header size", 14, true, 40},
-      {"width", 18, true, 1000},
-      {"height", 22, true, 460},
-      {"planes", 26, false, 1},
-      {"bits per pixel", 28, false, 8},
-      {"compression", 30, true, 1},
-      {"image size", 34, true, fileSize - std::uint32_t{kPixelDataOffset}},
-      {"horizontal resolution", 38, true, 0},
-      {"vertical resolution", 42, true, 0},
-      {"colours used", 46, true, 256},
-      {"colours important", 50, true, 0},
-  };
-  for (const HeaderField& field : fields) {
-    const std::uint32_t value = field.wide ? read.u32(field.offset) : read.u16(field.offset);
-    if (value != field.expected) {
-      bitmap.faults.push_back(std::string(field.name) + " is " + std::to_string(value) + ", not " +
-                              std::to_string(field.expected));
-    }
-  }
-  if (!bitmap.faults.empty()) return bitmap;
+  // What the viewer's reader leaves open, our files settle: the picture's size, a full colour
+  // table, the pixel data right after it and filling the rest of the file, and the sizes that
+  // the headers give.
+  std::vector<std::string>& faults = bitmap.faults;
+  expectField(faults, "width", std::size_t(parts.width), drawing::Canvas::kWidth);
+  expectField(faults, "height", std::size_t(parts.height), drawing::Canvas::kHeight);
+  expectField(faults, "colour count", std::size_t(parts.colourCount()), format::kMostColours);
+  expectField(faults, "pixel data offset", std::size_t(parts.pixelData.data() - file.data()),
+              format::kPixelDataOffset);
+  expectField(faults, "image size", parts.pixelData.size(), file.size() - format::kPixelDataOffset);
+  expectField(faults, "file size", format::readU32(file, format::field::kFileSize), file.size());
+  if (!faults.empty()) return bitmap;
 
-  bitmap.width = 1000;
-  bitmap.height = 460;
-  for (std::size_t entry = 0; entry < 256; ++entry) {
-    const std::size_t base = 54 + 4 * entry;
-    bitmap.colours[entry] = {file[base + 2], file[base + 1], file[base]};
-    if (file[base + 3] != 0)
-      bitmap.faults.push_back("colour " + std::to_string(entry) + " has a non-zero fourth byte");
+  bitmap.width = parts.width;
+  bitmap.height = parts.height;
+  for (std::size_t entry = 0; entry < bitmap.colours.size(); ++entry) {
+    const format::Colour colour = parts.colour(static_cast<int>(entry));
+    bitmap.colours[entry] = {colour.red, colour.green, colour.blue};
   }
 
   const auto width = static_cast<std::size_t>(bitmap.width);
-  const std::span<const std::uint8_t> data = file.subspan(kPixelDataOffset);
+  const std::span<const std::uint8_t> data = parts.pixelData;
   std::vector<std::vector<drawing::ColourIndex>> storedRows;
   std::size_t i = 0;
   for (int stored = 0; stored < bitmap.height; ++stored) {
@@ -131,7 +111,8 @@ StrictBitmap readStrictBitmap(std::span<const std::uint8_t> file) {
     const std::uint8_t closing = last ? kEndOfBitmap : kEndOfLine;
     if (i + 2 > data.size() || data[i] != kEscape || data[i + 1] != closing) {
       bitmap.faults.push_back("stored row " + std::to_string(stored) + " is not closed by " +
-                              (last ? "end-of-bitmap" : "end-of-line") + at(kPixelDataOffset + i));
+                              (last ? "end-of-bitmap" : "end-of-line") +
+                              at(format::kPixelDataOffset + i));
       return bitmap;
     }
     i += 2;

@@ -11,9 +11,12 @@
 namespace picture_tests {
 
 // A reader of our bitmap files that accepts only what the writer is meant to make and names
-// every departure: encoded runs of 1 to 255, absolute runs of an even 4 to 254 with no pad,
-// no delta, an end-of-line after every row but the last stored one, the end-of-bitmap right
-// after that row's last pixel, and the pixel data filling the image size exactly.
+// every departure. The headers and the colour table go through the viewer's own reader; this
+// one adds the rules that reader need not hold a file to: a 1000 x 460 picture with all 256
+// colours, the pixel data right after the colour table and filling the image size exactly,
+// encoded runs of 1 to 255, absolute runs of an even 4 to 254 with no pad, no delta, an
+// end-of-line after every row but the last stored one, and the end-of-bitmap right after that
+// row's last pixel.
 
 struct StrictRow {
   std::vector<drawing::ColourIndex> pixels;

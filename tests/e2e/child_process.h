@@ -12,7 +12,8 @@ namespace e2e {
 // How to start a program.
 struct Command {
   std::vector<std::string> arguments;  // the program's path first
-  // NAME=value pairs added to this process's environment, replacing a variable of that name.
+  // NAME=value pairs added to this process's environment, replacing a variable of that name;
+  // a NAME alone leaves that variable out.
   std::vector<std::string> environment;
   // Descriptors the program inherits; every other one this process opened with
   // close-on-exec stays closed in it.
@@ -24,7 +25,13 @@ struct Command {
 // process behind whatever way it fails.
 class ChildProcess {
  public:
-  explicit ChildProcess(const Command& command);
+  // Where the program's standard error goes, unless the command discards it.
+  enum class ErrorOutput {
+    kShared,  // to this process's
+    kKept,    // to a file of its own, for errorOutput()
+  };
+
+  explicit ChildProcess(const Command& command, ErrorOutput errorOutput = ErrorOutput::kShared);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -36,8 +43,12 @@ class ChildProcess {
   std::optional<int> waitForExit(std::chrono::milliseconds timeout);
   bool hasExited();
 
+  // What the program has written to its standard error so far, where it is kept.
+  std::string errorOutput() const;
+
  private:
   pid_t pid_ = -1;
+  int errorFile_ = -1;  // an anonymous file, where standard error is kept
   std::optional<int> exitCode_;
 };
 

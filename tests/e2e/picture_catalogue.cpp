@@ -5,6 +5,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "picture_list.h"
+
 namespace e2e {
 namespace {
 
@@ -15,9 +17,7 @@ struct SurfaceDeleter {
 }  // namespace
 
 std::string picturePath(const std::string& folder, int index) {
-  std::string number = std::to_string(index);
-  number.insert(0, 2 - number.size(), '0');
-  return folder + "/picture-" + number + ".bmp";
+  return folder + "/" + std::string(picture_list::kFileNames.at(static_cast<std::size_t>(index)));
 }
 
 // The colour table is read here rather than through SDL's blitter, so that a fault in how the
@@ -45,7 +45,7 @@ RgbImage loadBitmap(const std::string& path) {
 }
 
 PictureCatalogue::PictureCatalogue(const std::string& folder) {
-  for (int index = 0; index < kPictureCount; ++index) {
+  for (int index = 0; index < picture_list::kCount; ++index) {
     pictures_.push_back(loadBitmap(picturePath(folder, index)));
     // Two equal pictures would make every sighting of either one ambiguous.
     if (const std::optional<int> twin = identify(pictures_.back()); *twin != index) {

@@ -10,8 +10,9 @@ constexpr int kCrankPictures = 20;
 
 }  // namespace
 
-PictureWatch::PictureWatch(Display* display, Window window, const PictureCatalogue& catalogue)
-    : grabber_(display, window), catalogue_(catalogue) {}
+PictureWatch::PictureWatch(Display* display, Window window, const PictureCatalogue& catalogue,
+                           std::optional<GrabArea> area)
+    : grabber_(display, window, area), catalogue_(catalogue) {}
 
 std::optional<int> PictureWatch::shown() {
   const std::optional<RgbImage> grab = grabber_.grab();

@@ -22,7 +22,9 @@ struct Sighting {
 // them. Contents that match no picture (a window not yet painted) are passed over.
 class PictureWatch {
  public:
-  PictureWatch(Display* display, Window window, const PictureCatalogue& catalogue);
+  // Watches `area` of the window, or all of it.
+  PictureWatch(Display* display, Window window, const PictureCatalogue& catalogue,
+               std::optional<GrabArea> area = std::nullopt);
 
   // The picture on screen now, if the window shows one.
   std::optional<int> shown();

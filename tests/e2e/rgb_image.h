@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ struct RgbImage {
 
   bool operator==(const RgbImage&) const = default;
 };
+
+// Where in `image` `part` lies, pixel for pixel, as the offset of its top-left corner; the
+// first such place from the top, if any.
+struct ImageOffset {
+  int x = 0;
+  int y = 0;
+};
+std::optional<ImageOffset> findWithin(const RgbImage& image, const RgbImage& part);
 
 // A binary PPM, which `convert` or any image viewer opens, for looking at what a test saw.
 void writePpm(const RgbImage& image, const std::string& path);

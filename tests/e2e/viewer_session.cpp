@@ -1,6 +1,7 @@
 #include "viewer_session.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "polling.h"
 
@@ -10,18 +11,17 @@ namespace {
 // Generous: the sanitized viewer starts slowly, and tests share the machine.
 constexpr milliseconds kWindowTimeout(30000);
 
-Command viewerCommand(const std::string& displayName) {
+}  // namespace
+
+Command viewerCommand(std::vector<std::string> environment) {
   Command command;
   command.arguments = {VARNOK_VIEWER_PATH};
-  command.environment = {
-      "DISPLAY=" + displayName,
-      // Under the sanitizers, libX11, SDL and Mesa keep allocations to the end on purpose.
-      std::string("LSAN_OPTIONS=suppressions=") + VARNOK_LEAK_SUPPRESSIONS + ":print_suppressions=0",
-  };
+  command.environment = std::move(environment);
+  // Under the sanitizers, libX11, SDL and Mesa keep allocations to the end on purpose.
+  command.environment.push_back(std::string("LSAN_OPTIONS=suppressions=") +
+                                VARNOK_LEAK_SUPPRESSIONS + ":print_suppressions=0");
   return command;
 }
-
-}  // namespace
 
 ViewerSession::ViewerSession()
     : server_(kScreenWidth, kScreenHeight),
@@ -29,7 +29,7 @@ ViewerSession::ViewerSession()
       catalogue_(VARNOK_PICTURE_DIR),
       input_(connection_.display()) {
   input_.movePointerTo(kScreenWidth - 1, kScreenHeight - 1);
-  viewer_ = std::make_unique<ChildProcess>(viewerCommand(server_.name()));
+  viewer_ = std::make_unique<ChildProcess>(viewerCommand({"DISPLAY=" + server_.name()}));
   Display* connection = connection_.display();
   const pid_t pid = viewer_->pid();
   const bool found = pollUntil(

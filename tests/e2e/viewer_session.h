@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "fake_input.h"
@@ -22,6 +23,9 @@ inline const std::string kCaption =
 inline constexpr milliseconds kFewTicks(15000);
 // A picture that stays this long, over three ticks of 500 ms, belongs to a halted crank.
 inline constexpr milliseconds kSteady(1600);
+
+// The viewer, with `environment` (NAME=value) added to this process's.
+Command viewerCommand(std::vector<std::string> environment);
 
 // A point on the screen.
 struct ScreenPoint {

@@ -18,6 +18,9 @@ class VirtualDisplay {
   int width() const { return width_; }
   int height() const { return height_; }
 
+  // Ends the server at once, as a crash would: its clients lose their connections.
+  void kill() { server_.reset(); }
+
  private:
   int width_;
   int height_;

@@ -65,7 +65,8 @@ RgbImage toRgb(XImage& image) {
 
 }  // namespace
 
-WindowGrabber::WindowGrabber(Display* display, Window window) : display_(display), window_(window) {
+WindowGrabber::WindowGrabber(Display* display, Window window, std::optional<GrabArea> area)
+    : display_(display), window_(window), area_(area) {
   if (XShmQueryExtension(display) == 0) {
     throw std::runtime_error("the X server has no MIT-SHM extension");
   }
@@ -73,14 +74,14 @@ WindowGrabber::WindowGrabber(Display* display, Window window) : display_(display
 
 WindowGrabber::~WindowGrabber() { releaseImage(); }
 
-bool WindowGrabber::prepareImage(const XWindowAttributes& attributes) {
-  if (image_ != nullptr && image_->width == attributes.width && image_->height == attributes.height) {
+bool WindowGrabber::prepareImage(const XWindowAttributes& attributes, int width, int height) {
+  if (image_ != nullptr && image_->width == width && image_->height == height) {
     return true;
   }
   releaseImage();
   image_ = XShmCreateImage(display_, attributes.visual, static_cast<unsigned int>(attributes.depth),
-                           ZPixmap, nullptr, &segment_, static_cast<unsigned int>(attributes.width),
-                           static_cast<unsigned int>(attributes.height));
+                           ZPixmap, nullptr, &segment_, static_cast<unsigned int>(width),
+                           static_cast<unsigned int>(height));
   if (image_ == nullptr) {
     return false;
   }
@@ -116,8 +117,12 @@ void WindowGrabber::releaseImage() {
 std::optional<RgbImage> WindowGrabber::grab() {
   XWindowAttributes attributes{};
   if (XGetWindowAttributes(display_, window_, &attributes) == 0 ||
-      attributes.map_state != IsViewable || !prepareImage(attributes) ||
-      XShmGetImage(display_, window_, image_, 0, 0, AllPlanes) == 0) {
+      attributes.map_state != IsViewable) {
+    return std::nullopt;
+  }
+  const GrabArea area = area_.value_or(GrabArea{0, 0, attributes.width, attributes.height});
+  if (!prepareImage(attributes, area.width, area.height) ||
+      XShmGetImage(display_, window_, image_, area.x, area.y, AllPlanes) == 0) {
     return std::nullopt;
   }
   return toRgb(*image_);

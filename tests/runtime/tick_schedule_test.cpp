@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <stdexcept>
 
 #include "wait_timeout.h"
@@ -22,26 +24,33 @@ TEST(TickSchedule, FirstTickFallsDueOneIntervalAfterCreation) {
   EXPECT_FALSE(ticks.takeDueTick(kStart + 500ms)) << "a due tick is taken once";
 }
 
-TEST(TickSchedule, ALateTickLeavesTheNextOnItsGrid) {
-  TickSchedule ticks(10, kStart);
-  ASSERT_TRUE(ticks.takeDueTick(kStart + 13ms));
-  EXPECT_EQ(ticks.nextDeadline(), kStart + 20ms);
-}
-
-TEST(TickSchedule, ATickMissedByLessThanTwoIntervalsFollowsAtOnce) {
-  TickSchedule ticks(10, kStart);
-  ASSERT_TRUE(ticks.takeDueTick(kStart + 25ms));
-  EXPECT_TRUE(ticks.takeDueTick(kStart + 25ms));
-  EXPECT_FALSE(ticks.takeDueTick(kStart + 25ms));
-  EXPECT_EQ(ticks.nextDeadline(), kStart + 30ms);
-}
-
-TEST(TickSchedule, FallingFarBehindGivesOneTickNotABurst) {
-  TickSchedule ticks(1, kStart);
-  const TimePoint late = kStart + 250ms;
-  EXPECT_TRUE(ticks.takeDueTick(late));
-  EXPECT_FALSE(ticks.takeDueTick(late));
-  EXPECT_EQ(ticks.nextDeadline(), late + 1ms) << "the grid starts again from the late tick";
+// How late the loop comes back to the first deadline decides how many ticks it takes at once
+// and where the grid goes on. Less than two intervals late the missed tick follows at once and
+// the grid stays; from two intervals on the loop gets one tick, not a burst, and the grid
+// starts again from then.
+TEST(TickSchedule, ALateLoopTakesOneTickOrOneMissedAndNeverABurst) {
+  struct Row {
+    const char* what;
+    std::int32_t interval;
+    std::chrono::milliseconds late;  // past the first deadline
+    int ticksAtOnce;
+    std::chrono::milliseconds nextDeadline;  // from the start
+  };
+  const Row rows[] = {
+      {"a little late: the next stays on its grid", 10, 3ms, 1, 20ms},
+      {"one interval and a half", 10, 15ms, 2, 30ms},
+      {"just under two intervals", 10, 19ms, 2, 30ms},
+      {"exactly two intervals", 10, 20ms, 1, 40ms},
+      {"far behind at 1 ms", 1, 249ms, 1, 251ms},
+  };
+  for (const Row& row : rows) {
+    TickSchedule ticks(row.interval, kStart);
+    const TimePoint now = kStart + std::chrono::milliseconds(row.interval) + row.late;
+    int ticksTaken = 0;
+    while (ticksTaken < 10 && ticks.takeDueTick(now)) ++ticksTaken;
+    EXPECT_EQ(ticksTaken, row.ticksAtOnce) << row.what;
+    EXPECT_EQ(ticks.nextDeadline(), kStart + row.nextDeadline) << row.what;
+  }
 }
 
 TEST(TickSchedule, IntervalZeroStopsTheTicksUntilANewInterval) {

@@ -5,11 +5,18 @@
 
 #include "animation_window.h"
 #include "fake_runtime.h"
+#include "window_fields.h"
 
 namespace {
 
 using testing_support::FakeRuntime;
+using testing_support::fieldsOf;
+using testing_support::setFields;
+using testing_support::WindowFields;
 using viewer::AnimationWindow;
+
+// The state activation leaves on a new window: the start-up run from position 6.
+const WindowFields kStartUpRun{.l = 6, .n = 1, .v1 = 19, .v2 = 20};
 
 std::vector<std::string> expectedActivationCalls() {
   std::vector<std::string> calls = {"show", "take 0", "picture 0", "hide"};
@@ -37,27 +44,15 @@ TEST(Activation, FillsTheTableWithTwentyYieldsThenShowsTheStillView) {
 TEST(Activation, SetsTheStartUpRunAndLeavesEverythingElseAlone) {
   FakeRuntime runtime;
   AnimationWindow window(runtime);
-  // Fields that activation must not touch, given values it would not set.
-  window.m = 1;
-  window.nm = 1;
-  window.spe = 1;
-  window.n1 = 3;
-  window.XYold = 4.5F;
+  // Values activation would not give, so that each field it sets, and each it keeps, shows.
+  setFields(window, {.l = 3, .n = -2, .m = 1, .n1 = 3, .mm1 = 1, .nm = 1, .spe = 1, .hl = 1,
+                     .v1 = 5, .v2 = 7, .XYold = 4.5F});
   window.OnActivate();
 
-  EXPECT_EQ(window.l, 6);
-  EXPECT_EQ(window.n, 1);
-  EXPECT_EQ(window.hl, 0);
-  EXPECT_EQ(window.v1, 19);
-  EXPECT_EQ(window.v2, 20);
-  EXPECT_EQ(window.m, 1);
-  EXPECT_EQ(window.mm, 0);
-  EXPECT_EQ(window.nm, 1);
-  EXPECT_EQ(window.spe, 1);
-  EXPECT_EQ(window.n1, 3);
-  EXPECT_EQ(window.XYold, 4.5F);
-  EXPECT_EQ(runtime.intervalsSet, 0);
-  EXPECT_EQ(runtime.interval, 500);
+  EXPECT_EQ(fieldsOf(window), (WindowFields{.l = 6, .n = 1, .m = 1, .n1 = 3, .mm1 = 1, .nm = 1,
+                                            .spe = 1, .hl = 0, .v1 = 19, .v2 = 20, .XYold = 4.5F}))
+      << "n, hl, l, v1 and v2 set for the start-up run, the others kept";
+  EXPECT_TRUE(runtime.intervals.empty()) << "activation leaves the timer's interval alone";
 }
 
 TEST(Activation, TicksInsideTheYieldsMoveNothingAndLeaveTheStillViewShowing) {
@@ -68,18 +63,14 @@ TEST(Activation, TicksInsideTheYieldsMoveNothingAndLeaveTheStillViewShowing) {
     window.OnTimerTick();
     shownInYields.push_back(runtime.shownHolder());
     EXPECT_FALSE(runtime.visible);
-    EXPECT_EQ(window.l, 0);
-    EXPECT_EQ(window.n, 0);
-    EXPECT_EQ(window.v2, 0);
+    EXPECT_EQ(fieldsOf(window), WindowFields{}) << "a tick in a yield changes no field";
   };
   window.OnActivate();
 
   EXPECT_EQ(shownInYields, std::vector<int>(20, 1));
+  EXPECT_TRUE(runtime.visible);
   EXPECT_EQ(runtime.shownHolder(), 0);
-  EXPECT_EQ(window.l, 6);
-  EXPECT_EQ(window.n, 1);
-  EXPECT_EQ(window.m, 0);
-  EXPECT_EQ(window.mm, 0);
+  EXPECT_EQ(fieldsOf(window), kStartUpRun);
 }
 
 TEST(Activation, ATickBeforeActivationGivesTheEmptyEntryAndChangesNothing) {
@@ -88,8 +79,7 @@ TEST(Activation, ATickBeforeActivationGivesTheEmptyEntryAndChangesNothing) {
   window.OnTimerTick();
   EXPECT_EQ(runtime.calls, std::vector<std::string>{"picture -1"});
   EXPECT_EQ(runtime.shown, nullptr);
-  EXPECT_EQ(window.l, 0);
-  EXPECT_EQ(window.n, 0);
+  EXPECT_EQ(fieldsOf(window), WindowFields{});
 }
 
 }  // namespace

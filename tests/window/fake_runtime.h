@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -31,8 +32,7 @@ class FakeRuntime : public viewer::FormRuntime {
     return holderRef(holder);
   }
   void setTimerInterval(std::int32_t milliseconds) override {
-    interval = milliseconds;
-    ++intervalsSet;
+    intervals.push_back(milliseconds);
     record("interval " + std::to_string(milliseconds));
   }
   void yieldToPendingEvents() override {
@@ -62,8 +62,7 @@ class FakeRuntime : public viewer::FormRuntime {
   bool visible = true;
   viewer::PictureRef shown = nullptr;
   int picturesGiven = 0;
-  std::int32_t interval = 500;
-  int intervalsSet = 0;
+  std::vector<std::int32_t> intervals;  // every interval the window set, in order
   bool recordCalls = true;  // off for long randomized runs
   std::vector<std::string> calls;
   std::function<void()> onYield;

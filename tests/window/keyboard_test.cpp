@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "activated_window.h"
+#include "window_fields.h"
 
 namespace {
 
 using testing_support::ActivatedWindow;
+using testing_support::fieldsOf;
 using testing_support::QuitCalled;
+using testing_support::WindowFields;
 
 struct KeyCase {
   char character;
@@ -61,9 +64,9 @@ TEST(Keyboard, EveryOtherCodeOnlyEndsTheStillView) {
 TEST(Keyboard, EscapeQuitsWithoutChangingAnything) {
   ActivatedWindow fixture;
   fixture.window.spe = 1;
+  const WindowFields before = fieldsOf(fixture.window);
   EXPECT_THROW(fixture.window.OnPictureKeyPress(27), QuitCalled);
-  EXPECT_EQ(fixture.window.spe, 1);
-  EXPECT_EQ(fixture.window.n, 1);
+  EXPECT_EQ(fieldsOf(fixture.window), before);
   EXPECT_EQ(fixture.runtime.calls, std::vector<std::string>{"quit"});
 }
 

@@ -27,7 +27,9 @@ bool isFlag(int value) { return value == 0 || value == 1; }
   }
   if (w.hl != 0 || w.v1 != 19 || w.v2 != 20) return ::testing::AssertionFailure() << "constants";
   if (runtime.shownHolder() < 0) return ::testing::AssertionFailure() << "no picture shown";
-  if (runtime.interval < 0) return ::testing::AssertionFailure() << "interval " << runtime.interval;
+  if (!runtime.intervals.empty() && runtime.intervals.back() < 0) {
+    return ::testing::AssertionFailure() << "interval " << runtime.intervals.back();
+  }
   return ::testing::AssertionSuccess();
 }
 

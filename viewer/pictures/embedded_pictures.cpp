@@ -3,28 +3,26 @@
 #include <cstdint>
 #include <stdexcept>
 
-// The 21 bitmap files, taken into the object file by the assembler. The build passes the
-// picture folder as the assembler's include path and makes this file depend on every picture,
-// so a redrawn picture rebuilds it. The offsets table, formed by the assembler, marks where
-// each file starts and where the last one ends. "\()" closes the name "number" where a "."
-// follows, which the assembler would otherwise read as part of it.
-asm(R"(
-    .pushsection .rodata.varnok_pictures, "a"
-    .balign 16
-varnok_picture_files:
-    .irp number, 00, 01, 02, 03, 04, 05, 06, 07, 08, 09, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20
-varnok_picture_file_\number:
-    .incbin "picture-\number\().bmp"
-    .endr
-varnok_picture_files_end:
-    .balign 4
-varnok_picture_file_offsets:
-    .irp number, 00, 01, 02, 03, 04, 05, 06, 07, 08, 09, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20
-    .long varnok_picture_file_\number - varnok_picture_files
-    .endr
-    .long varnok_picture_files_end - varnok_picture_files
-    .popsection
-)");
+// The picture files of the picture list, taken into the object file by the assembler one after
+// another, then a table of offsets that marks where each file starts and where the last one
+// ends. The build passes the picture folder as the assembler's include path and makes this
+// file depend on every picture, so a redrawn picture rebuilds it.
+#define VARNOK_TAKE_IN(number, file) \
+  "varnok_picture_file_" #number ":\n" \
+  "    .incbin \"" file "\"\n"
+#define VARNOK_OFFSET_OF(number, file) \
+  "    .long varnok_picture_file_" #number " - varnok_picture_files\n"
+
+asm(".pushsection .rodata.varnok_pictures, \"a\"\n"
+    "    .balign 16\n"
+    "varnok_picture_files:\n"
+    VARNOK_PICTURE_LIST(VARNOK_TAKE_IN)
+    "varnok_picture_files_end:\n"
+    "    .balign 4\n"
+    "varnok_picture_file_offsets:\n"
+    VARNOK_PICTURE_LIST(VARNOK_OFFSET_OF)
+    "    .long varnok_picture_files_end - varnok_picture_files\n"
+    "    .popsection\n");
 
 extern "C" const std::byte varnok_picture_files[];
 extern "C" const std::uint32_t varnok_picture_file_offsets[viewer::kEmbeddedPictureCount + 1];

@@ -3,30 +3,17 @@
 #include <string>
 
 #include "bad_bitmap.h"
+#include "bitmap_format.h"
 
 namespace viewer {
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::uint32_t kSmallestInformationHeader = 40;
-constexpr std::uint32_t kRle8Compression = 1;
-constexpr std::uint32_t kMostColours = 256;
+namespace format = bitmap_format;
+namespace field = bitmap_format::field;
+
 // Far beyond any picture of ours, and small enough that a surface of it can be
 // made at all.
 constexpr std::int32_t kLargestSide = 16384;
-
-class LittleEndianFields {
- public:
-  explicit LittleEndianFields(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-  std::uint32_t u16(std::size_t at) const {
-    return static_cast<std::uint32_t>(bytes_[at] | bytes_[at + 1] << 8);
-  }
-  std::uint32_t u32(std::size_t at) const { return u16(at) | u16(at + 2) << 16; }
-  std::int32_t s32(std::size_t at) const { return static_cast<std::int32_t>(u32(at)); }
-
- private:
-  std::span<const std::uint8_t> bytes_;
-};
 
 void require(bool holds, const std::string& reason) {
   if (!holds) throw BadBitmap(reason);
@@ -46,35 +33,38 @@ int side(const char* name, std::int32_t value) {
 }  // namespace
 
 BitmapColour Rle8BitmapFile::colour(int entry) const {
-  const std::size_t at = 4 * static_cast<std::size_t>(entry);
-  return {colourTable[at + 2], colourTable[at + 1], colourTable[at]};
+  return format::readColour(colourTable, static_cast<std::size_t>(entry));
 }
 
 Rle8BitmapFile readRle8BitmapFile(std::span<const std::uint8_t> file) {
-  require(file.size() >= kFileHeaderSize + kSmallestInformationHeader, "shorter than its headers");
-  const LittleEndianFields fields(file);
-  requireField("signature", fields.u16(0), 'B' | 'M' << 8);
-  const std::uint32_t informationSize = fields.u32(14);
-  require(informationSize >= kSmallestInformationHeader,
+  require(file.size() >= format::kFileHeaderSize + format::kInformationHeaderSize,
+          "shorter than its headers");
+  const auto u16 = [file](std::size_t at) { return format::readU16(file, at); };
+  const auto u32 = [file](std::size_t at) { return format::readU32(file, at); };
+  requireField("signature", u16(field::kSignature), format::kSignature);
+  const std::uint32_t informationSize = u32(field::kInformationHeaderSize);
+  require(informationSize >= format::kInformationHeaderSize,
           "information header of " + std::to_string(informationSize) + " bytes");
-  requireField("planes", fields.u16(26), 1);
-  requireField("bits per pixel", fields.u16(28), 8);
-  requireField("compression", fields.u32(30), kRle8Compression);
-  const std::uint32_t coloursUsed = fields.u32(46);
-  require(coloursUsed <= kMostColours, std::to_string(coloursUsed) + " colours");
+  requireField("planes", u16(field::kPlanes), format::kPlanes);
+  requireField("bits per pixel", u16(field::kBitsPerPixel), format::kBitsPerPixel);
+  requireField("compression", u32(field::kCompression), format::kRle8Compression);
+  const std::uint32_t coloursUsed = u32(field::kColoursUsed);
+  require(coloursUsed <= format::kMostColours, std::to_string(coloursUsed) + " colours");
 
   Rle8BitmapFile bitmap;
-  bitmap.width = side("width", fields.s32(18));
+  bitmap.width = side("width", format::readS32(file, field::kWidth));
   // A negative height would mean rows stored top-down, which RLE8 does not
   // allow.
-  bitmap.height = side("height", fields.s32(22));
+  bitmap.height = side("height", format::readS32(file, field::kHeight));
 
   // Sizes are kept in 64 bits, where no sum of two 32-bit fields overflows.
   const std::uint64_t size = file.size();
-  const std::uint64_t tableStart = kFileHeaderSize + std::uint64_t{informationSize};
-  const std::uint64_t tableSize = 4 * std::uint64_t{coloursUsed == 0 ? kMostColours : coloursUsed};
-  const std::uint64_t dataStart = fields.u32(10);
-  const std::uint64_t imageSize = fields.u32(34);
+  const std::uint64_t tableStart = format::kFileHeaderSize + std::uint64_t{informationSize};
+  const std::uint64_t tableSize =
+      format::kColourEntrySize *
+      std::uint64_t{coloursUsed == 0 ? format::kMostColours : coloursUsed};
+  const std::uint64_t dataStart = u32(field::kPixelDataOffset);
+  const std::uint64_t imageSize = u32(field::kImageSize);
   require(tableStart + tableSize <= dataStart, "colour table runs into the pixel data");
   require(dataStart <= size, "pixel data begins after the file's end");
   // An image size of 0 leaves the data running to the file's end.

@@ -4,14 +4,12 @@
 #include <cstdint>
 #include <span>
 
+#include "bitmap_format.h"
+
 namespace viewer {
 
 // One entry of a bitmap's colour table.
-struct BitmapColour {
-  std::uint8_t red;
-  std::uint8_t green;
-  std::uint8_t blue;
-};
+using BitmapColour = bitmap_format::Colour;
 
 // The parts of an 8-bit RLE8 Windows bitmap file, each checked to lie inside
 // the file.
@@ -21,7 +19,9 @@ struct Rle8BitmapFile {
   std::span<const std::uint8_t> colourTable;  // 4 bytes an entry: blue, green, red, unused
   std::span<const std::uint8_t> pixelData;    // the compressed rows
 
-  int colourCount() const { return static_cast<int>(colourTable.size() / 4); }
+  int colourCount() const {
+    return static_cast<int>(colourTable.size() / bitmap_format::kColourEntrySize);
+  }
   // Decoded, one byte a pixel and rows packed tight.
   std::size_t rowBytes() const { return static_cast<std::size_t>(width); }
   std::size_t pixelBytes() const { return rowBytes() * static_cast<std::size_t>(height); }

@@ -4,14 +4,15 @@
 #include <string>
 
 #include "bad_bitmap.h"
+#include "bitmap_format.h"
 
 namespace viewer {
 namespace {
 
-constexpr std::uint8_t kEscape = 0;
-constexpr std::uint8_t kEndOfLine = 0;
-constexpr std::uint8_t kEndOfBitmap = 1;
-constexpr std::uint8_t kDelta = 2;
+using bitmap_format::kDelta;
+using bitmap_format::kEndOfBitmap;
+using bitmap_format::kEndOfLine;
+using bitmap_format::kEscape;
 
 // The rows that decoded pixels go to, and what each colour index is written as.
 template <typename Pixel, typename ColourOf>

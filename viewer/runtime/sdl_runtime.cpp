@@ -28,6 +28,10 @@ SDL_Window* createHiddenWindow() {
   requireSdl(window != nullptr, "SDL_CreateWindow");
   // Given before the window is first mapped, so the window manager frames it this way at once.
   requestFrameWithoutButtons(window);
+  // Made while the window is hidden and before the timer starts: where the surface is a
+  // renderer's texture (Wayland), making it remakes the window and takes a good part of the
+  // first tick under a software rasteriser.
+  requireSdl(SDL_GetWindowSurface(window) != nullptr, "SDL_GetWindowSurface");
   return window;
 }
 

@@ -2,8 +2,9 @@
 
 namespace viewer {
 
-// SDL's video subsystem, set up with the hints this program relies on, for as long as the
-// object lives.
+// SDL's video subsystem on a display that can show the window, set up with the hints this
+// program relies on, for as long as the object lives. Throws NoDisplay, naming what is
+// missing, where no display can show the window.
 class SdlSession {
  public:
   SdlSession();

@@ -5,6 +5,7 @@
 
 #include "form_events.h"
 #include "form_runtime.h"
+#include "picture_list.h"
 
 namespace viewer {
 
@@ -12,7 +13,8 @@ namespace viewer {
 // runtime that hosts it only through FormRuntime, which hands it its events through FormEvents.
 class AnimationWindow final : public FormEvents {
  public:
-  static constexpr int kFrameCount = 21;  // entry 0 the still view, 1 to 20 the crank positions
+  // One entry a picture: entry 0 the still view, 1 to 20 the crank positions.
+  static constexpr int kFrameCount = picture_list::kCount;
 
   explicit AnimationWindow(FormRuntime& runtime) : runtime_(runtime) {}
 

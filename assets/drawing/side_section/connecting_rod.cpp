@@ -8,8 +8,8 @@ namespace {
 
 // The eye's hole is the crank pin's own disc, so no hair of what lies behind shows between them.
 constexpr double kEyeInner = CrankMechanism::kCrankPinRadius;
-constexpr double kEyeOuter = 84;
-constexpr double kShankHalfWidth = 56;
+constexpr double kEyeOuter = CrankMechanism::kRodEyeRadius;
+constexpr double kShankHalfWidth = CrankMechanism::kRodHalfWidth;
 constexpr double kFootLength = 150;
 constexpr double kFootNear = 15;  // from the line through both pins
 constexpr double kFootFar = 71;

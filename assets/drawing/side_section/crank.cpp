@@ -1,5 +1,6 @@
 // The crank, turned to the crank angle: counterweight, web, hub and crank pin in one ochre
 // dither, with the circle line on the hub.
+#include "dithered_colours.h"
 #include "painting.h"
 #include "shading.h"
 #include "side_section_colours.h"
@@ -15,6 +16,7 @@ constexpr double kHubLineHalfWidth = 1.75;
 constexpr double kCounterweightRadius = CrankMechanism::kCounterweightRadius;
 constexpr double kCounterweightSpan = CrankMechanism::kCounterweightSpan;
 
+// A checkerboard of its two colours.
 ColourIndex hubLine(int x, int y) { return side_colours::kHubLine[std::size_t((x + y) & 1)]; }
 
 }  // namespace
@@ -34,7 +36,7 @@ void drawCrank(Canvas& canvas, const CrankMechanism& mechanism) {
       return std::nullopt;
     }
     if (std::abs(length(p - kCentre) - kHubLineRadius) < kHubLineHalfWidth) return hubLine(x, y);
-    return ochre(x, y);
+    return side_colours::ochre(x, y);
   });
 }
 

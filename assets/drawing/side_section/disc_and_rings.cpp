@@ -1,5 +1,6 @@
 // The fixed round parts about the crank centre: the disc with its rim ring, and the bearing
 // ring with the gap ring inside it.
+#include "dithered_colours.h"
 #include "painting.h"
 #include "shading.h"
 #include "side_section_colours.h"
@@ -26,8 +27,8 @@ void drawBearingAndGapRings(Canvas& canvas) {
   paintArea(canvas, boxAround(kCentre, kBearingOuter),
             [](int x, int y, Point2 p) -> std::optional<ColourIndex> {
               const double r = length(p - kCentre);
-              if (r < 67.5 || r >= kBearingOuter) return std::nullopt;
-              if (r < 83.5) return maroon(x, y);
+              if (r < CrankMechanism::kHubRadius || r >= kBearingOuter) return std::nullopt;
+              if (r < 83.5) return side_colours::maroon(x, y);
               // A hair of dark purple parts the gap ring from the bearing ring.
               if (r < kBearingInner) return side_colours::kMaroons[3];
               // Dark at the outer edge, light toward the inside.

@@ -13,27 +13,28 @@ namespace drawing::side_layers {
 namespace {
 
 constexpr double kAxisY = CrankMechanism::kCrankCentre.y;
-constexpr int kNeckRight = 791;
+constexpr int kNeckRight = FixedParts::kBarrel.left - 1;
+constexpr int kBarrelWall = 12;  // rows, at the top and at the bottom
 
 // The neck's top-left corner is cut off along this line; the bottom-left mirrors it.
-constexpr Point2 kChamferTop = {352, 62};
+constexpr Point2 kChamferTop = {FixedParts::kNeckLeft, FixedParts::kHousingTop};
 constexpr Point2 kChamferBottom = {382, 88};
 
 constexpr double mirroredAboutAxis(double y) { return 2 * kAxisY - y; }
+constexpr int kHousingBottom = int(mirroredAboutAxis(FixedParts::kHousingTop));
 
 bool rightOfChamfer(Point2 p) {
   const Point2 q = p.y < kAxisY ? p : Point2{p.x, mirroredAboutAxis(p.y)};
   return cross(kChamferBottom - kChamferTop, q - kChamferTop) <= 0;
 }
 
-// The duct stub's cut top: the housing's top edge dips between x 728 and 791.
-constexpr int kDuctLeft = 728;
-constexpr int kDuctRight = 791;
+// The duct stub's cut top: over the duct's columns the housing's top edge dips to row 83 along
+// a quarter sine, runs level from column 772 to 785, and climbs straight back.
 double topEdgeOfNeck(int x) {
-  if (x < kDuctLeft || x > kDuctRight) return 62;
+  if (x < kDuctLeft || x > kDuctRight) return FixedParts::kHousingTop;
   if (x < 772) {
     const double t = (x - kDuctLeft) / double(772 - kDuctLeft);
-    return 62 + 21 * std::sin(t * 1.5707963267948966);
+    return FixedParts::kHousingTop + 21 * std::sin(t * 1.5707963267948966);
   }
   if (x <= 785) return 83;
   return 83 - 21 * (x - 785) / double(kDuctRight - 785);
@@ -42,32 +43,8 @@ double topEdgeOfNeck(int x) {
 bool inBlockOrNeck(Point2 p) {
   if (p.x > kNeckRight) return false;
   if (p.y >= 89 && p.y <= 370 && p.x >= 234) return true;
-  return p.y >= topEdgeOfNeck(int(p.x)) && p.y <= 397 && rightOfChamfer(p);
+  return p.y >= topEdgeOfNeck(int(p.x)) && p.y <= kHousingBottom && rightOfChamfer(p);
 }
-
-struct Fin {
-  int left;
-  int right;
-  int tipRowAbove;  // the fin below the barrel mirrors it
-};
-constexpr std::array<Fin, 18> kFins = {{{792, 796, 62},
-                                        {802, 807, 62},
-                                        {814, 818, 62},
-                                        {825, 829, 62},
-                                        {836, 841, 62},
-                                        {847, 852, 62},
-                                        {858, 863, 62},
-                                        {870, 874, 62},
-                                        {881, 886, 62},
-                                        {892, 897, 62},
-                                        {903, 908, 62},
-                                        {915, 919, 62},
-                                        {926, 930, 62},
-                                        {937, 942, 62},
-                                        {948, 953, 62},
-                                        {960, 964, 62},
-                                        {971, 975, 63},
-                                        {982, 987, 64}}};
 
 ColourIndex housing(int, int) { return side_colours::kHousing; }
 
@@ -77,22 +54,23 @@ ColourIndex cyanCylinder(double across, int x, int y) {
 }
 
 void drawBlockAndNeck(Canvas& canvas) {
-  paintArea(canvas, {234, 62, kNeckRight, 397}, [](int x, int y, Point2 p) {
-    std::optional<ColourIndex> colour;
-    if (!inBlockOrNeck(p)) return colour;
-    // The cut top of the duct stub catches the light for a few rows below the dip.
-    const double belowDip = y - topEdgeOfNeck(x);
-    if (x >= kDuctLeft && belowDip < 5) {
-      colour = ditheredShade(side_colours::kCyanShades, 7 - 0.4 * belowDip, x, y);
-    } else {
-      colour = housing(x, y);
-    }
-    return colour;
-  });
+  paintArea(canvas, {234, FixedParts::kHousingTop, kNeckRight, kHousingBottom},
+            [](int x, int y, Point2 p) {
+              std::optional<ColourIndex> colour;
+              if (!inBlockOrNeck(p)) return colour;
+              // The cut top of the duct stub catches the light for a few rows below the dip.
+              const double belowDip = y - topEdgeOfNeck(x);
+              if (x >= kDuctLeft && belowDip < 5) {
+                colour = ditheredShade(side_colours::kCyanShades, 7 - 0.4 * belowDip, x, y);
+              } else {
+                colour = housing(x, y);
+              }
+              return colour;
+            });
 }
 
 void drawDuct(Canvas& canvas) {
-  paintArea(canvas, {kDuctLeft, 83, kDuctRight, 111},
+  paintArea(canvas, {kDuctLeft, 83, kDuctRight, FixedParts::kLiner.top - 1},
             [](int x, int y, Point2) -> std::optional<ColourIndex> {
               if (y < topEdgeOfNeck(x) + 5) return std::nullopt;
               return ductWall(x, y);
@@ -100,20 +78,21 @@ void drawDuct(Canvas& canvas) {
 }
 
 void drawBarrelAndFins(Canvas& canvas) {
-  paintArea(canvas, {792, 100, 966, 359}, [](int x, int y, Point2) { return housing(x, y); });
-  for (const Fin& fin : kFins) {
+  const Box& barrel = FixedParts::kBarrel;
+  paintArea(canvas, barrel, [](int x, int y, Point2) { return housing(x, y); });
+  for (const Fin& fin : FixedParts::kFins) {
     const int tipBelow = int(mirroredAboutAxis(fin.tipRowAbove));
-    paintArea(canvas, {fin.left, fin.tipRowAbove, fin.right, 111},
+    paintArea(canvas, {fin.left, fin.tipRowAbove, fin.right, barrel.top + kBarrelWall - 1},
               [](int x, int y, Point2) { return housing(x, y); });
-    paintArea(canvas, {fin.left, 348, fin.right, tipBelow},
+    paintArea(canvas, {fin.left, barrel.bottom - kBarrelWall + 1, fin.right, tipBelow},
               [](int x, int y, Point2) { return housing(x, y); });
   }
 }
 
 void drawEndRing(Canvas& canvas) {
-  constexpr int kHoleTop = 150;
-  constexpr int kHoleBottom = 305;
-  paintArea(canvas, {964, 102, 989, 357}, [](int x, int y, Point2) {
+  constexpr int kHoleTop = FixedParts::kEndRingHoleTop;
+  constexpr int kHoleBottom = FixedParts::kEndRingHoleBottom;
+  paintArea(canvas, FixedParts::kEndRing, [](int x, int y, Point2) {
     if (y < kHoleTop || y > kHoleBottom) return housing(x, y);
     // The hole's inner surface, dark at its edges and light in the middle.
     const double middle = (kHoleTop + kHoleBottom) / 2.0;

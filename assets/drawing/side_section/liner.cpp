@@ -1,5 +1,6 @@
 // The liner: the bore, its light flat faces, the lower port, and the openings behind the port
 // panel's windows.
+#include "dithered_colours.h"
 #include "painting.h"
 #include "shading.h"
 #include "side_section_colours.h"
@@ -8,16 +9,22 @@
 namespace drawing::side_layers {
 namespace {
 
-constexpr Box kBore = {501, 118, 963, 341};
-constexpr Box kUpperFace = {501, 112, 963, 117};
-constexpr Box kLowerFace = {501, 342, 963, 347};
-constexpr Box kEndFace = {959, 112, 963, 347};
+constexpr Box kBore = FixedParts::kBore;
+constexpr Box kLiner = FixedParts::kLiner;
+constexpr Box kUpperFace = {kLiner.left, kLiner.top, kLiner.right, kBore.top - 1};
+constexpr Box kLowerFace = {kLiner.left, kBore.bottom + 1, kLiner.right, kLiner.bottom};
+constexpr Box kEndFace = {959, kLiner.top, kLiner.right, kLiner.bottom};
 // Where the duct leaves the upper face and the lower passage enters the lower one.
-constexpr Box kUpperFaceGap = {728, 112, 791, 117};
-constexpr Box kLowerFaceGap = {696, 342, 752, 347};
+constexpr Box kUpperFaceGap = {kDuctLeft, kUpperFace.top, kDuctRight, kUpperFace.bottom};
+constexpr Box kLowerFaceGap = {696, kLowerFace.top, 752, kLowerFace.bottom};
 
 const RoundedPolygon& lowerPort() {
-  static const RoundedPolygon port({{690, 252}, {808, 252}, {808, 317}, {690, 317}}, 22);
+  constexpr Box kPort = FixedParts::kLowerPort;
+  static const RoundedPolygon port({{kPort.left, kPort.top},
+                                    {kPort.right, kPort.top},
+                                    {kPort.right, kPort.bottom},
+                                    {kPort.left, kPort.bottom}},
+                                   22);
   return port;
 }
 
@@ -34,10 +41,10 @@ void drawLiner(Canvas& canvas) {
   for (const Box& face : {kUpperFace, kLowerFace, kEndFace}) {
     paintArea(canvas, face, [](int x, int y, Point2) -> std::optional<ColourIndex> {
       if (kUpperFaceGap.contains(x, y) || kLowerFaceGap.contains(x, y)) return std::nullopt;
-      return flatGrey(x, y);
+      return side_colours::flatGrey(x, y);
     });
   }
-  paintShape(canvas, {690, 252, 808, 317}, lowerPort(),
+  paintShape(canvas, FixedParts::kLowerPort, lowerPort(),
              [](int, int) { return side_colours::kHousing; });
   // Behind the panel's left window liner and housing are cut away; behind its right window
   // and duct mouth the housing shows.
@@ -45,7 +52,7 @@ void drawLiner(Canvas& canvas) {
              [](int, int) { return side_colours::kBackground; });
   paintShape(canvas, {717, 150, 774, 233}, portPanelRightWindow(),
              [](int, int) { return side_colours::kHousing; });
-  paintShape(canvas, {728, 112, 791, 146}, portPanelDuctMouth(),
+  paintShape(canvas, {kDuctLeft, kUpperFace.top, kDuctRight, 146}, portPanelDuctMouth(),
              [](int x, int y) { return ductWall(x, y); });
 }
 

@@ -2,6 +2,7 @@
 // cut open below, with its ring groove, the skirt and far-wall openings and the piston pin.
 #include <cmath>
 
+#include "dithered_colours.h"
 #include "painting.h"
 #include "shading.h"
 #include "side_section_colours.h"
@@ -10,15 +11,16 @@
 namespace drawing::side_layers {
 namespace {
 
-constexpr int kTop = 118;
-constexpr int kBottom = 341;
-constexpr int kLength = 305;
+// As high as the bore.
+constexpr int kTop = FixedParts::kBore.top;
+constexpr int kBottom = FixedParts::kBore.bottom;
+constexpr int kLength = CrankMechanism::kPistonLength;
 constexpr int kFirstCutOpenRow = 252;
 constexpr double kAxisY = CrankMechanism::kCrankCentre.y;
 
 // Everything below counts columns left of the crown face: 0 is the crown face's own column.
-constexpr int kGrooveNear = 13;
-constexpr int kGrooveFar = 17;
+constexpr int kGrooveNear = CrankMechanism::kRingGrooveNear;
+constexpr int kGrooveFar = CrankMechanism::kRingGrooveFar;
 constexpr int kCrownSectionWidth = 13;  // the crown's cut face, up to the groove
 constexpr int kBottomStripTop = 334;
 
@@ -31,7 +33,7 @@ constexpr Columns kBottomStripAtOpenEnd = {199, kLength - 1};
 constexpr Columns kBottomStripMiddle = {105, 129};
 
 // The section face left of the groove: a wedge growing from nothing at about row 258 to
-// twelve columns wide from about row 310 down.
+// thirteen columns wide, 18 to 30 left of the crown face, from about row 310 down.
 bool inWedge(int fromCrown, int y) {
   const double width = std::clamp((y - 258) * 13.0 / (310 - 258), 0.0, 13.0);
   return fromCrown > kGrooveFar && fromCrown <= kGrooveFar + width;
@@ -51,8 +53,8 @@ ColourIndex outerSurface(int x, int y) {
 }
 
 // The piston pin: a light grey ring with dark outlines at both edges.
-constexpr double kPinHole = 18;
-constexpr double kPinOuter = 36;
+constexpr double kPinHole = CrankMechanism::kPistonPinHoleRadius;
+constexpr double kPinOuter = CrankMechanism::kPistonPinRadius;
 std::optional<ColourIndex> pistonPin(int x, int y, double r) {
   if (r < 20.5) return side_colours::kGreyShades[1];
   if (r >= 33.5) return side_colours::kGreyShades[0];
@@ -76,8 +78,10 @@ struct PistonOpenings {
 void drawPiston(Canvas& canvas, const CrankMechanism& m, const Canvas& behindPiston) {
   const int crown = m.crownFaceColumn;
   const PistonOpenings openings(crown);
-  // A picture of its own paints the flat faces a shade lighter.
-  const ColourIndex flat = std::lround(m.thetaDegrees) == 36 ? side_colours::kPistonFlatLighter
+  // The piston's flat faces are #0000FF in every picture but 13, the crank at 36 degrees, whose
+  // piston is a touch darker, #0000F3. That blue belongs to the picture set, not to the light:
+  // nothing else in picture 13 differs, so the angle alone picks it out.
+  const ColourIndex flat = std::lround(m.thetaDegrees) == 36 ? side_colours::kPistonFlatAt36Degrees
                                                              : side_colours::kPistonFlat;
 
   paintArea(canvas, {crown - kLength + 1, kTop, crown, kBottom},
@@ -87,7 +91,8 @@ void drawPiston(Canvas& canvas, const CrankMechanism& m, const Canvas& behindPis
               if (fromPin < kPinHole) return behindPiston.at(x, y);
 
               const int fromCrown = crown - x;
-              if (fromCrown >= kGrooveNear && fromCrown <= kGrooveFar) return maroon(x, y);
+              if (fromCrown >= kGrooveNear && fromCrown <= kGrooveFar)
+                return side_colours::maroon(x, y);
               if (isSectionFace(fromCrown, y)) return side_colours::kSectionFace;
 
               const bool rodInFront = connectingRodContains(m, p);

@@ -32,8 +32,8 @@ const Ellipse& portPanelRightWindow() {
 
 const RoundedPolygon& portPanelDuctMouth() {
   // Open from the panel's top edge, narrowing down and to the right to a point.
-  static const RoundedPolygon mouth({{728, 100}, {791, 100}, {791, 118}, {780, 146}, {728, 118}},
-                                    2);
+  static const RoundedPolygon mouth(
+      {{kDuctLeft, 100}, {kDuctRight, 100}, {kDuctRight, 118}, {780, 146}, {kDuctLeft, 118}}, 2);
   return mouth;
 }
 

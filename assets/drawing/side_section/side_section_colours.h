@@ -12,8 +12,8 @@ constexpr ColourIndex kRimRing = 225;
 constexpr ColourIndex kDisc = 70;
 constexpr ColourIndex kHousing = 75;
 constexpr ColourIndex kRod = 220;
-constexpr ColourIndex kPistonFlat = 45;
-constexpr ColourIndex kPistonFlatLighter = 18;
+constexpr ColourIndex kPistonFlat = 45;             // #0000FF
+constexpr ColourIndex kPistonFlatAt36Degrees = 18;  // #0000F3, picture 13's piston only
 constexpr ColourIndex kSectionFace = 250;
 
 // Dark to light; curved surfaces step through these with neighbouring steps dithered.

@@ -18,6 +18,9 @@ void drawPiston(Canvas& canvas, const CrankMechanism& mechanism, const Canvas& b
 void drawPortPanel(Canvas& canvas);
 
 // Shapes that more than one layer needs.
+// The duct's columns, from the liner's upper face up through the housing to the stub on top.
+constexpr int kDuctLeft = 728;
+constexpr int kDuctRight = 791;
 bool connectingRodContains(const CrankMechanism& mechanism, Point2 p);
 // Openings of the port panel; behind them the liner is open too.
 const RoundedPolygon& portPanelLeftWindow();

@@ -1,19 +1,13 @@
 #include "material.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
+
+#include "shading.h"
 
 namespace drawing::still {
 
 namespace {
-
-// Bayer's 4 x 4 ordered-dither thresholds, as sixteenths.
-constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-
-double ditherThreshold(int x, int y) {
-  return (kBayer[y & 3][x & 3] + 0.5) / 16.0;
-}
 
 std::vector<ColourIndex> entriesOf(std::initializer_list<std::uint32_t> colours) {
   std::vector<ColourIndex> entries;
@@ -47,13 +41,7 @@ Material Material::flat(std::initializer_list<std::uint32_t> colours, double lev
 
 ColourIndex Material::shade(double brightness, int x, int y) const {
   const double level = std::clamp(flatLevel.value_or(brightness), 0.0, 1.0);
-  const double step = level * static_cast<double>(ramp.size() - 1);
-  const double lower = std::floor(step);
-  std::size_t index = static_cast<std::size_t>(lower);
-  if (step - lower > ditherThreshold(x, y) && index + 1 < ramp.size()) {
-    ++index;
-  }
-  return ramp[index];
+  return ditheredShade(ramp, level * static_cast<double>(ramp.size() - 1), x, y);
 }
 
 }  // namespace drawing::still
