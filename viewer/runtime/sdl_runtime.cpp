@@ -75,11 +75,6 @@ void SdlRuntime::run(FormEvents& events) {
   SDL_ShowWindow(window_.get());
   SDL_StartTextInput();
   contentMayHaveChanged();
-  // The first showing waits in SDL's queue already: activation and the first paint come before
-  // the server's events (the window's exposure among them) are taken in, which puts the still
-  // view on screen that much sooner.
-  runWaitingEvents(false);
-  paintIfDue();
   // One step per turn: wait for an event or the next deadline, run the waiting events, the
   // tick if it is due, and the paint if it is due.
   for (;;) {
