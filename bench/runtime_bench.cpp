@@ -1,32 +1,24 @@
-// Runs the real program's window in the real SDL event loop at a 1 ms timer interval for a few
-// seconds, and prints the ticks per second and the CPU time the process used. It uses $DISPLAY,
-// or starts its own Xvfb when none is set.
+// Runs the program's window in the real SDL event loop on an Xvfb of the bench's own, at the
+// 1 ms interval (the one a move in speed mode sets anywhere over the window) and at the first
+// interval of 500 ms, and prints for each the ticks per second, the CPU time the process used,
+// and what the loop did: its turns, the times SDL took events in, and its paints.
 //
-//   build/runtime/bench/runtime_bench [seconds]
-#include <signal.h>
-#include <spawn.h>
+//   build/release/bench/runtime_bench [seconds per interval]
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
-#include <string>
-#include <thread>
 
 #include "animation_window.h"
 #include "sdl_runtime.h"
-
-extern char** environ;
+#include "virtual_display.h"
+#include "x_connection.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct MeasurementDone {};
 
 double processCpuSeconds() {
   rusage usage{};
@@ -37,57 +29,28 @@ double processCpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// An Xvfb of our own on a free display number, ended when the object goes.
-class OwnXvfb {
- public:
-  OwnXvfb() {
-    int display = 90;
-    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(display))) ++display;
-    name_ = ":" + std::to_string(display);
-    std::string program = "Xvfb";
-    std::string screen = "1280x800x24";
-    char screenFlag[] = "-screen";
-    char screenNumber[] = "0";
-    char noTcp[] = "-nolisten";
-    char tcp[] = "tcp";
-    char* argv[] = {program.data(), name_.data(), screenFlag, screenNumber, screen.data(),
-                    noTcp,          tcp,          nullptr};
-    if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, argv, environ) != 0) {
-      throw std::runtime_error("cannot start Xvfb");
-    }
-    const auto socket = "/tmp/.X11-unix/X" + std::to_string(display);
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    setenv("DISPLAY", name_.c_str(), 1);
-  }
-  ~OwnXvfb() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  OwnXvfb(const OwnXvfb&) = delete;
-  OwnXvfb& operator=(const OwnXvfb&) = delete;
-
-  const std::string& name() const { return name_; }
-
- private:
-  pid_t pid_ = 0;
-  std::string name_;
+struct Figures {
+  double seconds = 0;
+  long ticks = 0;
+  double cpuSeconds = 0;
+  viewer::LoopActivity activity;  // over the measured span
 };
 
+struct MeasurementDone {};
+
 // The runtime as the window sees it, counting the ticks by the pictures they hand over: every
-// tick gives the picture area one picture. The count starts a short settling time after
-// activation.
+// tick gives the picture area one picture. The count starts a settling time after activation
+// and ends at the first tick past the measured span.
 class TickCountingRuntime final : public viewer::FormRuntime {
  public:
   TickCountingRuntime(viewer::SdlRuntime& runtime, double seconds)
-      : runtime_(runtime), measuredFor_(std::chrono::duration<double>(seconds)) {}
+      : runtime_(runtime), span_(std::chrono::duration<double>(seconds)) {}
 
   void setPictureAreaVisible(bool visible) override {
     runtime_.setPictureAreaVisible(visible);
     // Activation ends by making the area visible; the ticks after it are the ones counted.
-    if (visible && start_ == Clock::time_point::max()) {
-      start_ = Clock::now() + std::chrono::milliseconds(500);
+    if (visible && settled_ == Clock::time_point::max()) {
+      settled_ = Clock::now() + std::chrono::milliseconds(500);
     }
   }
   void setPictureAreaPicture(viewer::PictureRef picture) override {
@@ -101,42 +64,59 @@ class TickCountingRuntime final : public viewer::FormRuntime {
   void yieldToPendingEvents() override { runtime_.yieldToPendingEvents(); }
   [[noreturn]] void quit() override { runtime_.quit(); }
 
+  const Figures& figures() const { return figures_; }
+
  private:
   void countTick() {
     const Clock::time_point now = Clock::now();
-    if (now < start_) return;
-    if (ticks_ == 0) {
-      measureStart_ = now;
+    if (now < settled_) return;
+    if (figures_.ticks == 0) {
+      start_ = now;
       cpuAtStart_ = processCpuSeconds();
+      activityAtStart_ = runtime_.activity();
     }
-    ++ticks_;
-    if (now - measureStart_ >= measuredFor_) report(now);
+    ++figures_.ticks;
+    if (now - start_ >= span_) finish(now);
   }
 
-  [[noreturn]] void report(Clock::time_point now) {
-    const double wall = std::chrono::duration<double>(now - measureStart_).count();
-    const double cpu = processCpuSeconds() - cpuAtStart_;
-    std::printf("interval 1 ms, %.1f s measured\n", wall);
-    std::printf("ticks per second: %.1f\n", static_cast<double>(ticks_ - 1) / wall);
-    std::printf("CPU of the viewer process: %.1f %% of one core\n", 100.0 * cpu / wall);
+  [[noreturn]] void finish(Clock::time_point now) {
+    figures_.seconds = std::chrono::duration<double>(now - start_).count();
+    figures_.cpuSeconds = processCpuSeconds() - cpuAtStart_;
+    const viewer::LoopActivity& end = runtime_.activity();
+    figures_.activity = {end.turns - activityAtStart_.turns, end.pumps - activityAtStart_.pumps,
+                         end.paints - activityAtStart_.paints};
+    --figures_.ticks;  // the first tick only starts the span
     throw MeasurementDone{};
   }
 
   viewer::SdlRuntime& runtime_;
-  std::chrono::duration<double> measuredFor_;
-  Clock::time_point start_ = Clock::time_point::max();
-  Clock::time_point measureStart_;
+  std::chrono::duration<double> span_;
+  Clock::time_point settled_ = Clock::time_point::max();
+  Clock::time_point start_;
   double cpuAtStart_ = 0.0;
-  long ticks_ = 0;
+  viewer::LoopActivity activityAtStart_;
+  Figures figures_;
 };
 
-// The program's own window at 1 ms, the interval a move in speed mode sets anywhere over it.
-void measure(double seconds) {
+Figures measure(std::int32_t interval, double seconds) {
   viewer::SdlRuntime runtime;
-  runtime.setTimerInterval(1);
+  runtime.setTimerInterval(interval);
   TickCountingRuntime counting(runtime, seconds);
   viewer::AnimationWindow window(counting);
-  runtime.run(window);
+  try {
+    runtime.run(window);
+  } catch (const MeasurementDone&) {
+  }
+  return counting.figures();
+}
+
+void print(std::int32_t interval, const Figures& figures) {
+  const double seconds = figures.seconds;
+  std::printf("%6d ms %10.1f %10.2f %10.1f %10.1f %10.1f\n", interval,
+              static_cast<double>(figures.ticks) / seconds, 100.0 * figures.cpuSeconds / seconds,
+              static_cast<double>(figures.activity.turns) / seconds,
+              static_cast<double>(figures.activity.pumps) / seconds,
+              static_cast<double>(figures.activity.paints) / seconds);
 }
 
 }  // namespace
@@ -144,20 +124,22 @@ void measure(double seconds) {
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
   try {
-    std::unique_ptr<OwnXvfb> xvfb;
-    if (std::getenv("DISPLAY") == nullptr) {
-      xvfb = std::make_unique<OwnXvfb>();
-      std::printf("display: own Xvfb %s\n", xvfb->name().c_str());
-    } else {
-      std::printf("display: %s\n", std::getenv("DISPLAY"));
-    }
-    try {
-      measure(seconds);
-    } catch (const MeasurementDone&) {
-      return EXIT_SUCCESS;
+    const e2e::VirtualDisplay server(1280, 800);
+    // Held open, so that the server does not reset between the runtimes' connections.
+    const e2e::XConnection connection(server.name());
+    setenv("DISPLAY", server.name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    std::printf("the window in the event loop, %.1f s at each interval, on Xvfb %s\n", seconds,
+                server.name().c_str());
+    std::printf("%9s %10s %10s %10s %10s %10s\n", "interval", "ticks/s", "CPU %", "turns/s",
+                "pumps/s", "paints/s");
+    for (const std::int32_t interval : {1, 500}) {
+      print(interval, measure(interval, seconds));
+      std::fflush(stdout);
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "runtime_bench: %s\n", error.what());
+    return EXIT_FAILURE;
   }
-  return EXIT_FAILURE;
+  return EXIT_SUCCESS;
 }

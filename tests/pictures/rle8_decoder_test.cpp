@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,6 +71,27 @@ TEST(Rle8Decoder, DecodesEveryEscapeIntoRowsStoredBottomUp) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(decodedRows(c.data), c.rows) << c.name;
+  }
+}
+
+TEST(Rle8Decoder, WritesColoursAsTheirEntriesOfTheColourTable) {
+  // Encoded and absolute runs, a delta over skipped pixels and an early end of bitmap.
+  const Bytes data = {2, 7, 0, 3, 4, 5, 6, 0, 0, 0, 0, 2, 1, 1, 1, 9, 0, 1};
+  std::array<std::uint32_t, 256> colours{};
+  for (std::size_t index = 0; index < colours.size(); ++index) {
+    colours[index] = 0xFF000000U | static_cast<std::uint32_t>(index * 0x010203U);
+  }
+  const std::vector<Bytes> indices = decodedRows(data);
+  constexpr std::uint32_t kUntouchedColour = 0xEEEEEEEE;
+  std::vector<std::uint32_t> destination(kPitch * kHeight, kUntouchedColour);
+  viewer::decodeRle8(data, viewer::MappedPixels{destination, kWidth, kHeight, kPitch, colours});
+  for (std::size_t row = 0; row < kHeight; ++row) {
+    for (std::size_t column = 0; column < kPitch; ++column) {
+      const std::uint32_t expected =
+          column < kWidth ? colours[indices[row][column]] : kUntouchedColour;
+      EXPECT_EQ(destination[row * kPitch + column], expected)
+          << "row " << row << ", column " << column;
+    }
   }
 }
 

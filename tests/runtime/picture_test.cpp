@@ -3,15 +3,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "bad_bitmap.h"
 #include "embedded_pictures.h"
-#include "rle8_bitmap_file.h"
 
 namespace {
 
@@ -25,52 +24,59 @@ SdlSurface loadWithSdl(std::span<const std::byte> file) {
   return SdlSurface(SDL_LoadBMP_RW(source, 1));
 }
 
-// A picture decoded from a whole file, with the memory its pixels live in.
-struct DecodedFile {
-  std::vector<std::uint8_t> pixels;  // first, so that it outlives the picture
-  std::unique_ptr<viewer::Picture> picture;
-};
+SdlSurface surfaceOf(int width, int height, Uint32 format) {
+  SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, format));
+  // A colour no picture has, so that a pixel left unpainted shows.
+  SDL_FillRect(surface.get(), nullptr, SDL_MapRGB(surface->format, 0x12, 0x34, 0x56));
+  return surface;
+}
 
-DecodedFile decodeFile(std::span<const std::byte> file) {
-  const viewer::Rle8BitmapFile bitmap =
-      viewer::readRle8BitmapFile({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
-  DecodedFile decoded;
-  decoded.pixels.resize(bitmap.pixelBytes());
-  decoded.picture = viewer::Picture::decode(bitmap, decoded.pixels);
-  return decoded;
+viewer::Picture pictureOf(std::span<const std::byte> file) {
+  return viewer::Picture({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()});
 }
 
 std::span<const std::uint8_t> row(const SDL_Surface* surface, int y) {
   const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
   return {pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-          static_cast<std::size_t>(surface->w)};
+          static_cast<std::size_t>(surface->w * surface->format->BytesPerPixel)};
 }
+
+// The window surfaces the program meets: X11's, Wayland's, one that SDL must convert to, and
+// one smaller than the picture, which clips it.
+struct Target {
+  const char* name;
+  Uint32 format;
+  int width;
+  int height;
+};
+constexpr Target kTargets[] = {
+    {"32-bit RGB", SDL_PIXELFORMAT_RGB888, 1000, 460},
+    {"32-bit ARGB", SDL_PIXELFORMAT_ARGB8888, 1000, 460},
+    {"16-bit RGB", SDL_PIXELFORMAT_RGB565, 1000, 460},
+    {"smaller than the picture", SDL_PIXELFORMAT_RGB888, 640, 300},
+    {"larger than the picture", SDL_PIXELFORMAT_RGB888, 1010, 470},
+};
 
 class EmbeddedPicture : public testing::TestWithParam<int> {};
 
-TEST_P(EmbeddedPicture, DecodesAsSdlsBitmapLoaderDoes) {
+TEST_P(EmbeddedPicture, PaintsAsABlitOfSdlsBitmapLoaderDoes) {
   const std::span<const std::byte> file = viewer::embeddedPictureFile(GetParam());
-  const SdlSurface expected = loadWithSdl(file);
-  ASSERT_TRUE(expected) << SDL_GetError();
-  const DecodedFile picture = decodeFile(file);
-  const SDL_Surface* decoded = picture.picture->surface();
-
-  ASSERT_EQ(decoded->format->format, expected->format->format);
-  ASSERT_EQ(decoded->w, expected->w);
-  ASSERT_EQ(decoded->h, expected->h);
-  for (int y = 0; y < decoded->h; ++y) {
-    const auto got = row(decoded, y);
-    const auto want = row(expected.get(), y);
-    ASSERT_TRUE(std::equal(got.begin(), got.end(), want.begin(), want.end())) << "row " << y;
-  }
-  const SDL_Palette* gotColours = decoded->format->palette;
-  const SDL_Palette* wantColours = expected->format->palette;
-  ASSERT_EQ(gotColours->ncolors, wantColours->ncolors);
-  for (int i = 0; i < gotColours->ncolors; ++i) {
-    const SDL_Color got = gotColours->colors[i];
-    const SDL_Color want = wantColours->colors[i];
-    EXPECT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b && got.a == want.a)
-        << "colour " << i;
+  const SdlSurface loaded = loadWithSdl(file);
+  ASSERT_TRUE(loaded) << SDL_GetError();
+  ASSERT_EQ(loaded->w, 1000);
+  ASSERT_EQ(loaded->h, 460);
+  const viewer::Picture picture = pictureOf(file);
+  for (const Target& target : kTargets) {
+    const SdlSurface expected = surfaceOf(target.width, target.height, target.format);
+    ASSERT_EQ(SDL_BlitSurface(loaded.get(), nullptr, expected.get(), nullptr), 0) << SDL_GetError();
+    const SdlSurface painted = surfaceOf(target.width, target.height, target.format);
+    picture.paint(painted.get());
+    for (int y = 0; y < target.height; ++y) {
+      const auto got = row(painted.get(), y);
+      const auto want = row(expected.get(), y);
+      ASSERT_TRUE(std::equal(got.begin(), got.end(), want.begin(), want.end()))
+          << target.name << ", row " << y;
+    }
   }
 }
 
@@ -94,6 +100,9 @@ class SmallBitmapFile {
     put32(30, 1);
     put32(34, static_cast<std::uint32_t>(data.size()));
     put32(46, kColours);
+    putColour(1, 0x102030);
+    putColour(2, 0xFFEEDD);
+    putColour(3, 0x0000FF);
   }
 
   void put16(std::size_t at, std::uint32_t value) {
@@ -105,6 +114,13 @@ class SmallBitmapFile {
     put16(at + 2, value >> 16);
   }
   void cutTo(std::size_t size) { bytes_.resize(size); }
+  // Entry `entry` of the colour table, given as 0xRRGGBB; the file stores blue first.
+  void putColour(std::size_t entry, std::uint32_t rgb) {
+    const std::size_t at = 54 + 4 * entry;
+    bytes_[at] = static_cast<std::uint8_t>(rgb);
+    bytes_[at + 1] = static_cast<std::uint8_t>(rgb >> 8);
+    bytes_[at + 2] = static_cast<std::uint8_t>(rgb >> 16);
+  }
 
   std::span<const std::byte> bytes() const { return std::as_bytes(std::span(bytes_)); }
 
@@ -114,16 +130,25 @@ class SmallBitmapFile {
   std::vector<std::uint8_t> bytes_;
 };
 
+// Reads the file and paints it into a 32-bit surface of the small file's size.
+SdlSurface paintFile(std::span<const std::byte> file) {
+  SdlSurface surface = surfaceOf(3, 2, SDL_PIXELFORMAT_RGB888);
+  pictureOf(file).paint(surface.get());
+  return surface;
+}
+
+std::vector<Uint32> pixelsOf(const SDL_Surface* surface, int y) {
+  const auto* first = reinterpret_cast<const Uint32*>(row(surface, y).data());
+  return {first, first + surface->w};
+}
+
 TEST(PictureDecode, ReadsASmallBitmapFile) {
   const SmallBitmapFile file;
-  const DecodedFile picture = decodeFile(file.bytes());
-  const SDL_Surface* surface = picture.picture->surface();
-  ASSERT_EQ(surface->w, 3);
-  ASSERT_EQ(surface->h, 2);
-  EXPECT_EQ(std::vector(row(surface, 0).begin(), row(surface, 0).end()),
-            (std::vector<std::uint8_t>{0, 1, 2}));
-  EXPECT_EQ(std::vector(row(surface, 1).begin(), row(surface, 1).end()),
-            (std::vector<std::uint8_t>{1, 1, 1}));
+  const SdlSurface surface = paintFile(file.bytes());
+  // Its colours 0 to 2, as the file's table gives them.
+  const std::vector<Uint32> colours = {0x000000, 0x102030, 0xFFEEDD};
+  EXPECT_EQ(pixelsOf(surface.get(), 0), (std::vector<Uint32>{colours[0], colours[1], colours[2]}));
+  EXPECT_EQ(pixelsOf(surface.get(), 1), (std::vector<Uint32>{colours[1], colours[1], colours[1]}));
 }
 
 TEST(PictureDecode, RefusesAFileWithWrongHeaderFields) {
@@ -159,7 +184,7 @@ TEST(PictureDecode, RefusesAFileWithWrongHeaderFields) {
     } else {
       file.put16(c.at, c.value);
     }
-    EXPECT_THROW(decodeFile(file.bytes()), viewer::BadBitmap) << c.name;
+    EXPECT_THROW(paintFile(file.bytes()), viewer::BadBitmap) << c.name;
   }
 }
 
@@ -167,7 +192,7 @@ TEST(PictureDecode, RefusesAFileCutShort) {
   for (const std::size_t size : std::initializer_list<std::size_t>{0, 1, 30, 53, 60, 70, 75, 81}) {
     SmallBitmapFile file;
     file.cutTo(size);
-    EXPECT_THROW(decodeFile(file.bytes()), viewer::BadBitmap) << size << " bytes";
+    EXPECT_THROW(paintFile(file.bytes()), viewer::BadBitmap) << size << " bytes";
   }
 }
 

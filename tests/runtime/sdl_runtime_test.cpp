@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -101,23 +102,14 @@ class SdlRuntimeTest : public testing::Test {
   std::unique_ptr<viewer::SdlRuntime> runtime_;
 };
 
-TEST_F(SdlRuntimeTest, HoldersHoldTheBuiltInPicturesAsEightBitFramesWithOneColourTable) {
-  const SDL_Palette* first = runtime().holderPicture(0)->surface()->format->palette;
-  ASSERT_NE(first, nullptr);
+TEST_F(SdlRuntimeTest, HoldersHoldTheBuiltInPicturesEachItsOwnAndTheSameOnEveryAsking) {
+  std::set<viewer::PictureRef> pictures;
   for (int holder = 0; holder <= 20; ++holder) {
     const viewer::PictureRef picture = runtime().holderPicture(holder);
     EXPECT_EQ(runtime().holderPicture(holder), picture) << "holder " << holder << ": not a copy";
-    const SDL_Surface* surface = picture->surface();
-    EXPECT_EQ(surface->w, 1000) << "holder " << holder;
-    EXPECT_EQ(surface->h, 460) << "holder " << holder;
-    EXPECT_EQ(surface->format->BitsPerPixel, 8) << "holder " << holder;
-    const SDL_Palette* palette = surface->format->palette;
-    ASSERT_NE(palette, nullptr) << "holder " << holder;
-    ASSERT_EQ(palette->ncolors, 256) << "holder " << holder;
-    EXPECT_EQ(std::memcmp(palette->colors, first->colors, 256 * sizeof(SDL_Color)), 0)
-        << "holder " << holder;
+    pictures.insert(picture);
   }
-  EXPECT_NE(runtime().holderPicture(1), runtime().holderPicture(2));
+  EXPECT_EQ(pictures.size(), 21U);
   EXPECT_THROW(runtime().holderPicture(21), std::out_of_range);
   EXPECT_THROW(runtime().holderPicture(-1), std::out_of_range);
 }

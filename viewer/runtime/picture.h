@@ -1,36 +1,28 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
-
-#include "rle8_bitmap_file.h"
 
 struct SDL_Surface;
 
 namespace viewer {
 
-// One picture as an image holder holds it: an 8-bit surface with its colour table, decoded
-// once and never copied. Its pixels live in memory the picture does not own.
+// One picture as an image holder holds it: its bitmap file, built into the program, whose
+// headers are read and compressed pixels decoded only while the picture is painted. So the
+// holders take no memory beyond the program's own, start-up reads only the picture it shows,
+// and what a tick hands over is only a reference.
 class Picture {
  public:
-  // Decodes `bitmap` into `pixels`, which must outlive the picture and hold its
-  // width x height bytes; throws BadBitmap if the pixel data is malformed or `pixels` too
-  // small, or SdlError if SDL cannot make the surface.
-  static std::unique_ptr<Picture> decode(const Rle8BitmapFile& bitmap,
-                                         std::span<std::uint8_t> pixels);
+  // `file` must outlive the picture. Nothing of it is read until the picture is painted.
+  explicit Picture(std::span<const std::uint8_t> file) : file_(file) {}
 
-  // Blitting caches a colour mapping inside the surface, so SDL wants it non-const even
-  // though the pixels never change.
-  SDL_Surface* surface() const { return surface_.get(); }
+  // Paints the picture unscaled into `target` from its top-left corner, clipped to it. Throws
+  // BadBitmap if the file is malformed, with the target then holding part of the picture at
+  // most, or SdlError if SDL cannot convert the colours.
+  void paint(SDL_Surface* target) const;
 
  private:
-  struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const;
-  };
-  explicit Picture(SDL_Surface* surface) : surface_(surface) {}
-
-  std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
+  std::span<const std::uint8_t> file_;
 };
 
 }  // namespace viewer

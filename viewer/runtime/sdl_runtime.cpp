@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "key_translation.h"
+#include "prefault.h"
 #include "sdl_error.h"
 #include "user_scale.h"
 #include "wait_timeout.h"
@@ -76,8 +78,9 @@ void SdlRuntime::run(FormEvents& events) {
   // One step per turn: wait for an event or the next deadline, run the waiting events, the
   // tick if it is due, and the paint if it is due.
   for (;;) {
-    waitForNextEvent();
-    runWaitingEvents();
+    const bool windowSystemEvents = waitForNextEvent();
+    ++activity_.turns;
+    runWaitingEvents(windowSystemEvents);
     runDueTick();
     paintIfDue();
   }
@@ -100,31 +103,35 @@ void SdlRuntime::setTimerInterval(std::int32_t milliseconds) {
 }
 
 void SdlRuntime::yieldToPendingEvents() {
-  runWaitingEvents();
+  runWaitingEvents(windowSystemHasEvents());
   runDueTick();
 }
 
 void SdlRuntime::quit() { std::_Exit(EXIT_SUCCESS); }
 
-void SdlRuntime::waitForNextEvent() {
+// Whether the window system has events for SDL to take in.
+bool SdlRuntime::waitForNextEvent() {
   const std::optional<TimePoint> deadline =
       earlierDeadline(ticks_.nextDeadline(), paintPacer_.nextDeadline());
   if (connectionWait_) {
-    waitOnXConnection(deadline);
-  } else {
-    waitInSdl(deadline);
+    return waitOnXConnection(deadline);
   }
+  waitInSdl(deadline);
+  return true;
 }
 
 // SDL waits in whole milliseconds, which at a 1 ms interval makes every wait 1 to 2 ms; on
-// X11 the loop waits on the server connection itself, to the deadline's nanosecond.
-void SdlRuntime::waitOnXConnection(std::optional<TimePoint> deadline) {
-  // Pumped first: events that the connection has already read would not wake the wait.
-  SDL_PumpEvents();
-  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) return;
-  const TimePoint now = SteadyClock::now();
-  if (deadline && *deadline <= now) return;
-  connectionWait_->wait(deadline ? std::optional(*deadline - now) : std::nullopt);
+// X11 the loop waits on the server connection itself, to the deadline's nanosecond, and has
+// SDL take events in only when the connection has some. The connection is looked at even when
+// nothing is left to wait for, so that a loop behind its deadlines still takes in input.
+bool SdlRuntime::waitOnXConnection(std::optional<TimePoint> deadline) {
+  std::optional<std::chrono::nanoseconds> timeout;
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE) {
+    timeout = std::chrono::nanoseconds(0);
+  } else if (deadline) {
+    timeout = std::max(*deadline - SteadyClock::now(), std::chrono::nanoseconds(0));
+  }
+  return connectionWait_->waitForEvents(timeout);
 }
 
 void SdlRuntime::waitInSdl(std::optional<TimePoint> deadline) {
@@ -136,8 +143,15 @@ void SdlRuntime::waitInSdl(std::optional<TimePoint> deadline) {
   }
 }
 
-void SdlRuntime::runWaitingEvents() {
-  SDL_PumpEvents();
+bool SdlRuntime::windowSystemHasEvents() const {
+  return !connectionWait_ || connectionWait_->waitForEvents(std::chrono::nanoseconds(0));
+}
+
+void SdlRuntime::runWaitingEvents(bool takeInWindowSystemEvents) {
+  if (takeInWindowSystemEvents) {
+    SDL_PumpEvents();
+    ++activity_.pumps;
+  }
   // Takes the events from the queue without pumping again, so a stream of new events cannot
   // keep the loop from its tick.
   SDL_Event event;
@@ -164,7 +178,7 @@ void SdlRuntime::paintIfDue() {
 
 void SdlRuntime::dispatch(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:  // a close request from the window manager, or an interrupt signal
+    case SDL_QUIT:  // a close request from the window manager
       quit();
     case SDL_WINDOWEVENT:
       dispatchWindowEvent(event.window);
@@ -245,11 +259,9 @@ void SdlRuntime::contentMayHaveChanged() {
 }
 
 void SdlRuntime::paint(PictureRef content) {
-  SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
-  requireSdl(screen != nullptr, "SDL_GetWindowSurface");
+  SDL_Surface* screen = windowSurface();
   if (content != nullptr) {
-    requireSdl(SDL_BlitSurface(content->surface(), nullptr, screen, nullptr) == 0,
-               "SDL_BlitSurface");
+    content->paint(screen);
   } else {
     // Without a picture the area shows white, the background of every picture.
     const Uint32 white = SDL_MapRGB(screen->format, 0xFF, 0xFF, 0xFF);
@@ -257,6 +269,19 @@ void SdlRuntime::paint(PictureRef content) {
   }
   requireSdl(SDL_UpdateWindowSurface(window_.get()) == 0, "SDL_UpdateWindowSurface");
   paintedContent_ = content;
+  ++activity_.paints;
+}
+
+SDL_Surface* SdlRuntime::windowSurface() {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  requireSdl(surface != nullptr, "SDL_GetWindowSurface");
+  if (surface != surface_) {
+    // A new surface is about to be written whole.
+    prefaultForWriting(surface->pixels,
+                       static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h));
+    surface_ = surface;
+  }
+  return surface;
 }
 
 }  // namespace viewer

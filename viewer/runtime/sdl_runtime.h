@@ -13,17 +13,27 @@
 #include "form_runtime.h"
 #include "paint_pacer.h"
 #include "picture.h"
+#include "quit_signals.h"
 #include "sdl_session.h"
 #include "tick_schedule.h"
 #include "x11_connection_wait.h"
 
 namespace viewer {
 
+// What the event loop has done since it started: its turns (one per wait), the times it had SDL
+// take in events from the window system, and its paints. A quiet window turns once per
+// deadline or event, and paints only when its content changed, at most once per refresh.
+struct LoopActivity {
+  std::int64_t turns = 0;
+  std::int64_t pumps = 0;
+  std::int64_t paints = 0;
+};
+
 // The form runtime over SDL2, on one thread: the fixed window, its picture area, the 21 image
 // holders, the timer, and the event loop that hands each event to the window.
 class SdlRuntime final : public FormRuntime {
  public:
-  // Builds the window, still hidden, and decodes the built-in pictures into the holders. The
+  // Builds the window, still hidden, and fills the holders with the built-in pictures. The
   // timer runs from here.
   SdlRuntime();
 
@@ -38,15 +48,18 @@ class SdlRuntime final : public FormRuntime {
   void yieldToPendingEvents() override;
   [[noreturn]] void quit() override;
 
+  const LoopActivity& activity() const { return activity_; }
+
  private:
   struct WindowDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
   };
 
-  void waitForNextEvent();
-  void waitOnXConnection(std::optional<TimePoint> deadline);
+  bool waitForNextEvent();
+  bool waitOnXConnection(std::optional<TimePoint> deadline);
   void waitInSdl(std::optional<TimePoint> deadline);
-  void runWaitingEvents();
+  bool windowSystemHasEvents() const;
+  void runWaitingEvents(bool takeInWindowSystemEvents);
   void runDueTick();
   void paintIfDue();
 
@@ -63,7 +76,9 @@ class SdlRuntime final : public FormRuntime {
   PictureRef screenContent() const { return pictureAreaVisible_ ? picture_ : nullptr; }
   void contentMayHaveChanged();
   void paint(PictureRef content);
+  SDL_Surface* windowSurface();
 
+  QuitSignals quitSignals_;  // first, so that SDL finds the signals taken
   SdlSession session_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   BuiltInPictures holders_;
@@ -76,6 +91,8 @@ class SdlRuntime final : public FormRuntime {
   bool pictureAreaVisible_ = true;
   PictureRef picture_ = nullptr;
   std::optional<PictureRef> paintedContent_;  // none until the first paint and after an expose
+  SDL_Surface* surface_ = nullptr;             // the window surface last painted
+  LoopActivity activity_;
 };
 
 }  // namespace viewer

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "display_choice.h"
+#include "no_session_bus_launch.h"
 #include "x11_connection_loss.h"
 
 namespace viewer {
@@ -34,8 +35,11 @@ SdlSession::SdlSession() {
   setHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
   // An ordinary window that leaves the screen saver alone.
   setHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    throw display.failure(SDL_GetError());
+  {
+    const NoSessionBusLaunch noSessionBusLaunch;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      throw display.failure(SDL_GetError());
+    }
   }
   // Read when the window surface is first made, so it can wait until the driver is known.
   setHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, framebufferAcceleration(SDL_GetCurrentVideoDriver()));

@@ -9,7 +9,7 @@ std::optional<X11ConnectionWait> X11ConnectionWait::of(SDL_Window* /*window*/) {
   return std::nullopt;
 }
 
-void X11ConnectionWait::wait(std::optional<std::chrono::nanoseconds> /*timeout*/) const {
+bool X11ConnectionWait::waitForEvents(std::optional<std::chrono::nanoseconds> /*timeout*/) const {
   throw std::logic_error("no X connection to wait on");
 }
 

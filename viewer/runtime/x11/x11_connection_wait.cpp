@@ -12,10 +12,13 @@ namespace viewer {
 std::optional<X11ConnectionWait> X11ConnectionWait::of(SDL_Window* window) {
   const std::optional<X11Window> x11 = x11WindowOf(window);
   if (!x11) return std::nullopt;
-  return X11ConnectionWait(ConnectionNumber(x11->display));
+  return X11ConnectionWait(x11->display, ConnectionNumber(x11->display));
 }
 
-void X11ConnectionWait::wait(std::optional<std::chrono::nanoseconds> timeout) const {
+bool X11ConnectionWait::waitForEvents(std::optional<std::chrono::nanoseconds> timeout) const {
+  // Events that a reply's round trip brought along sit in Xlib's queue, and the connection
+  // does not show them; asking costs no read.
+  if (XEventsQueued(display_, QueuedAlready) > 0) return true;
   pollfd connection{fileDescriptor_, POLLIN, 0};
   timespec limit{};
   if (timeout) {
@@ -23,10 +26,11 @@ void X11ConnectionWait::wait(std::optional<std::chrono::nanoseconds> timeout) co
     limit.tv_sec = static_cast<time_t>(seconds.count());
     limit.tv_nsec = static_cast<long>((*timeout - seconds).count());
   }
-  // An interrupt signal ends the wait early; SDL turns it into a quit event at the next pump.
-  if (ppoll(&connection, 1, timeout ? &limit : nullptr, nullptr) < 0 && errno != EINTR) {
+  const int ready = ppoll(&connection, 1, timeout ? &limit : nullptr, nullptr);
+  if (ready < 0 && errno != EINTR) {
     throw std::system_error(errno, std::generic_category(), "ppoll on the X connection");
   }
+  return ready > 0;
 }
 
 }  // namespace viewer
