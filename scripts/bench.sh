@@ -7,13 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-packages.sh tests
-if ! command -v feh >/dev/null; then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends feh
-fi
+bash scripts/install-packages.sh bench
 
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVARNOK_WERROR=ON >/dev/null
 cmake --build build/release -j "$(nproc)" --target launch_bench runtime_bench

@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and running the viewer need, and with "tests"
-# those that testing and benchmarking need as well; only the ones missing.
+# Installs the Debian packages that building and running the viewer need, with "tests" those
+# that testing needs as well, and with "bench" also the program the benchmarks compare with;
+# only the ones missing.
 #
 #   bash scripts/install-packages.sh          # the viewer
-#   bash scripts/install-packages.sh tests    # the viewer, its tests and benchmarks
+#   bash scripts/install-packages.sh tests    # the viewer and its tests
+#   bash scripts/install-packages.sh bench    # the viewer, its tests and benchmarks
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config libsdl2-dev libx11-dev)
-if [ "${1:-}" = tests ]; then
-  packages+=(
-    clang
-    libgtest-dev libgmock-dev libbenchmark-dev
-    libxext-dev libxtst-dev xvfb
-    weston
-  )
-fi
+case "${1:-}" in
+  tests | bench)
+    packages+=(
+      clang
+      libgtest-dev libgmock-dev libbenchmark-dev
+      libxext-dev libxtst-dev xvfb
+      weston
+    )
+    ;;&
+  bench) packages+=(feh) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
