@@ -72,6 +72,9 @@ SdlRuntime::SdlRuntime()
 
 void SdlRuntime::run(FormEvents& events) {
   events_ = &events;
+  // The still view is what activation shows first: drawn into the surface while the window is
+  // still hidden, it is ready to be sent as soon as the window shows.
+  drawInto(windowSurface(), holders_.at(0));
   SDL_ShowWindow(window_.get());
   SDL_StartTextInput();
   contentMayHaveChanged();
@@ -260,16 +263,23 @@ void SdlRuntime::contentMayHaveChanged() {
 
 void SdlRuntime::paint(PictureRef content) {
   SDL_Surface* screen = windowSurface();
-  if (content != nullptr) {
-    content->paint(screen);
-  } else {
-    // Without a picture the area shows white, the background of every picture.
-    const Uint32 white = SDL_MapRGB(screen->format, 0xFF, 0xFF, 0xFF);
-    requireSdl(SDL_FillRect(screen, nullptr, white) == 0, "SDL_FillRect");
-  }
+  if (surfaceContent_ != content) drawInto(screen, content);
   requireSdl(SDL_UpdateWindowSurface(window_.get()) == 0, "SDL_UpdateWindowSurface");
   paintedContent_ = content;
   ++activity_.paints;
+}
+
+void SdlRuntime::drawInto(SDL_Surface* surface, PictureRef content) {
+  // Unknown while it is drawn, since a malformed picture leaves only part of itself.
+  surfaceContent_.reset();
+  if (content != nullptr) {
+    content->paint(surface);
+  } else {
+    // Without a picture the area shows white, the background of every picture.
+    const Uint32 white = SDL_MapRGB(surface->format, 0xFF, 0xFF, 0xFF);
+    requireSdl(SDL_FillRect(surface, nullptr, white) == 0, "SDL_FillRect");
+  }
+  surfaceContent_ = content;
 }
 
 SDL_Surface* SdlRuntime::windowSurface() {
@@ -280,6 +290,7 @@ SDL_Surface* SdlRuntime::windowSurface() {
     prefaultForWriting(surface->pixels,
                        static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(surface->h));
     surface_ = surface;
+    surfaceContent_.reset();
   }
   return surface;
 }

@@ -76,6 +76,7 @@ class SdlRuntime final : public FormRuntime {
   PictureRef screenContent() const { return pictureAreaVisible_ ? picture_ : nullptr; }
   void contentMayHaveChanged();
   void paint(PictureRef content);
+  void drawInto(SDL_Surface* surface, PictureRef content);
   SDL_Surface* windowSurface();
 
   QuitSignals quitSignals_;  // first, so that SDL finds the signals taken
@@ -92,6 +93,7 @@ class SdlRuntime final : public FormRuntime {
   PictureRef picture_ = nullptr;
   std::optional<PictureRef> paintedContent_;  // none until the first paint and after an expose
   SDL_Surface* surface_ = nullptr;             // the window surface last painted
+  std::optional<PictureRef> surfaceContent_;   // what surface_ holds, once known
   LoopActivity activity_;
 };
 
