@@ -11,7 +11,7 @@ namespace viewer {
 // object lives.
 class BuiltInPictures {
  public:
-  // Throws BadBitmap if a built-in file's headers are malformed.
+  // Reads nothing of the files: each is read when its picture is painted.
   BuiltInPictures();
 
   // Picture `index`, 0 to 20; throws std::out_of_range for any other index.

@@ -15,9 +15,9 @@ namespace {
 void setHint(const char* name, const char* value) { static_cast<void>(SDL_SetHint(name, value)); }
 
 // How the window surface reaches the screen. Where the driver can, the surface is the window's
-// own, without a renderer: an 8-bit picture is converted while it is blitted, and no OpenGL
-// context is made, which under a software rasteriser costs far more time and memory than the
-// pictures themselves. SDL's Wayland driver has no such surface, so there it is the texture of
+// own, without a renderer: a picture is decoded straight into it, and no OpenGL context is
+// made, which under a software rasteriser costs far more time and memory than the pictures
+// themselves. SDL's Wayland driver has no such surface, so there it is the texture of
 // one of SDL's accelerated renderers.
 const char* framebufferAcceleration(std::string_view driver) {
   return driver == "wayland" ? "1" : "0";
